@@ -1,0 +1,86 @@
+// What the player does this frame: touches, mouse, keys, gamepad and named axes. The desktop
+// backend fills it from SDL, the headless one from the script.
+#pragma once
+
+#include "platform/engine/Math.h"
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+enum class Key {
+    Up,
+    Down,
+    Left,
+    Right,
+    W,
+    A,
+    S,
+    D,
+    Q,
+    E,
+    R,
+    C,
+    H,
+    F,
+    P,
+    Space,
+    LeftShift,
+    Escape,
+    Enter,
+    Backspace,
+    Tab,
+    F11,
+    F12
+};
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int fingerId = 0;
+    Vector2 position;      // pixels, origin bottom left
+    Vector2 deltaPosition; // pixels moved since the last frame
+    Phase phase = Phase::Began;
+};
+
+class Input {
+public:
+    // Axes: "Mouse X", "Mouse Y" (pointer movement this frame), and the held driving inputs
+    // "throttle", "brake", "steer", "handbrake", "boost".
+    float GetAxis(const std::string& name) const {
+        auto it = axes.find(name);
+        return it == axes.end() ? 0.f : it->second;
+    }
+    void SetAxis(const std::string& name, float value) { axes[name] = value; }
+
+    bool GetKey(Key k) const { return keysHeld.count(k) > 0; }
+    bool GetKeyDown(Key k) const { return keysDown.count(k) > 0; }
+    bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld[b]; }
+    bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown[b]; }
+    bool GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp[b]; }
+    int touchCount() const { return static_cast<int>(touches.size()); }
+    const Touch& GetTouch(int i) const { return touches.at(i); }
+
+    // Clears what lasts a single frame; called by the backend before it adds new events.
+    void BeginFrame() {
+        keysDown.clear();
+        for (int b = 0; b < 3; ++b)
+            mouseDown[b] = mouseUp[b] = false;
+        axes["Mouse X"] = axes["Mouse Y"] = 0;
+        scrollDelta = 0;
+    }
+
+    std::vector<Touch> touches;
+    bool mouseHeld[3] = {false, false, false};
+    bool mouseDown[3] = {false, false, false};
+    bool mouseUp[3] = {false, false, false};
+    Vector2 mousePosition;
+    float scrollDelta = 0;
+    Vector3 acceleration{0, -1, 0}; // device tilt, in g
+    std::unordered_set<Key> keysHeld, keysDown;
+    std::unordered_map<std::string, float> axes;
+};
+
+} // namespace engine

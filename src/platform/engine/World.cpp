@@ -1,0 +1,338 @@
+// The component lifecycle. Every change of activity (an object switched on or off, a component
+// enabled, a new parent, a scene going live) ends in Refresh, which brings each component of the
+// subtree to the state its flags ask for: Awake once when first active, OnEnable/OnDisable on
+// each change, routines stopped when the object leaves the running hierarchy.
+#include "platform/engine/World.h"
+
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine& Scene::engine() const {
+    return world_.engine();
+}
+
+GameObject& Scene::CreateObject(std::string objectName) {
+    return world_.Create(*this, std::move(objectName), nullptr);
+}
+
+World::World(Engine& engine) : engine_(engine) {
+    active_ = std::make_unique<Scene>(*this, -1, "Empty");
+    active_->live_ = true;
+    persistent_ = std::make_unique<Scene>(*this, -2, "DontDestroyOnLoad");
+    persistent_->live_ = true;
+}
+
+World::~World() {
+    // Tear down with the usual callbacks so services can release what components registered.
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
+            DestroyNow(*root);
+    for (Scene* scene : std::vector<Scene*>(building_))
+        for (GameObject* root : std::vector<GameObject*>(scene->roots_))
+            DestroyNow(*root);
+    objects_.clear();
+}
+
+std::unique_ptr<Scene> World::NewScene(int buildIndex, std::string name) {
+    auto scene = std::make_unique<Scene>(*this, buildIndex, std::move(name));
+    building_.push_back(scene.get());
+    return scene;
+}
+
+void World::Activate(std::unique_ptr<Scene> scene) {
+    for (GameObject* root : std::vector<GameObject*>(active_->roots_))
+        if (root->alive()) DestroyNow(*root);
+    FlushDestroys();
+    building_.erase(std::remove(building_.begin(), building_.end(), scene.get()), building_.end());
+    active_ = std::move(scene);
+    active_->live_ = true;
+    for (GameObject* root : std::vector<GameObject*>(active_->roots_))
+        if (root->alive()) Refresh(*root);
+}
+
+GameObject& World::Create(Scene& scene, std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, parent ? parent->gameObject().scene() : scene,
+                                               std::move(name));
+    GameObject& go = *object;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        go.transform_->parent_ = parent;
+        parent->children_.push_back(go.transform_);
+    } else {
+        go.scene_->roots_.push_back(&go);
+    }
+    Refresh(go);
+    return go;
+}
+
+void World::OnAttached(Component& component) {
+    components_.push_back(&component);
+    Refresh(component.gameObject());
+}
+
+void World::OnActiveChanged(GameObject& object) {
+    Refresh(object);
+}
+void World::OnEnabledChanged(Component& component) {
+    Refresh(component.gameObject());
+}
+
+void World::OnParentChanged(GameObject& object) {
+    Transform* parent = object.transform_->parent_;
+    Scene& scene = parent ? parent->gameObject().scene() : *object.scene_;
+    RemoveRoot(object);
+    if (!parent) scene.roots_.push_back(&object);
+    SetScene(object, scene);
+    Refresh(object);
+}
+
+void World::RemoveRoot(GameObject& object) {
+    for (Scene* scene : {active_.get(), persistent_.get()}) {
+        auto& roots = scene->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+    for (Scene* scene : building_) {
+        auto& roots = scene->roots_;
+        roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
+    }
+}
+
+void World::SetScene(GameObject& object, Scene& scene) {
+    object.scene_ = &scene;
+    for (Transform* child : object.transform_->children_)
+        SetScene(child->gameObject(), scene);
+}
+
+void World::Refresh(GameObject& object) {
+    // Snapshot the subtree: callbacks may create, move or destroy objects as they run.
+    std::vector<Ref<GameObject>> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        subtree.emplace_back(go);
+        auto& kids = go->transform_->children_;
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+            stack.push_back(&(*it)->gameObject());
+    }
+    for (auto& ref : subtree) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        Transform* parent = go->transform_->parent_;
+        go->activeInHierarchy_ =
+            go->activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+        for (size_t i = 0; i < go->components_.size(); ++i) {
+            Component* c = go->components_[i].get();
+            if (c == go->transform_) continue;
+            bool running = go->scene_->live_ && go->activeInHierarchy_ && !go->destroyPending_;
+            if (running && !c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+                if (!ref.get()) break;
+                running = go->scene_->live_ && go->activeInHierarchy_ && !go->destroyPending_;
+            }
+            bool wantLive = running && c->enabled_ && !c->destroyPending_;
+            if (wantLive && !c->live_) {
+                c->live_ = true;
+                c->OnEnable();
+            } else if (!wantLive && c->live_) {
+                c->live_ = false;
+                c->OnDisable();
+            }
+            if (!running && c->awoken_) engine_.routines().StopAll(c);
+            if (!ref.get()) break;
+        }
+    }
+}
+
+void World::Destroy(GameObject& object) {
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.push_back(&object);
+}
+
+void World::Destroy(Component& component) {
+    if (&component == component.owner_->transform_) {
+        Destroy(*component.owner_);
+        return;
+    }
+    if (component.destroyPending_) return;
+    component.destroyPending_ = true;
+    componentDestroyQueue_.push_back(&component);
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform_->root().gameObject();
+    if (root.scene_ == persistent_.get()) return;
+    RemoveRoot(root);
+    persistent_->roots_.push_back(&root);
+    SetScene(root, *persistent_);
+    Refresh(root);
+}
+
+void World::DestroyNow(GameObject& object) {
+    Ref<GameObject> ref(object);
+    object.destroyPending_ = true;
+    // Children first, as their callbacks may still look at their parent.
+    for (Transform* child : std::vector<Transform*>(object.transform_->children_))
+        DestroyNow(child->gameObject());
+    if (!ref) return;
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component* c = object.components_[i].get();
+        if (c->live_) {
+            c->live_ = false;
+            c->OnDisable();
+        }
+        if (c->awoken_) {
+            engine_.routines().StopAll(c);
+            c->OnDestroy();
+            engine_.routines().StopAll(c);
+        }
+        c->MarkDead();
+    }
+    if (Transform* parent = object.transform_->parent_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object.transform_),
+                       siblings.end());
+    }
+    RemoveRoot(object);
+    object.MarkDead();
+    componentsDirty_ = true;
+}
+
+void World::FlushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : components) {
+            if (!c->alive()) continue;
+            if (c->live_) {
+                c->live_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) {
+                engine_.routines().StopAll(c);
+                c->OnDestroy();
+                engine_.routines().StopAll(c);
+            }
+            c->MarkDead();
+            componentsDirty_ = true;
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (GameObject* go : objects)
+            if (go->alive()) DestroyNow(*go);
+    }
+    if (!componentsDirty_) return;
+    componentsDirty_ = false;
+    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    for (auto& go : objects_) {
+        if (!go->alive()) continue;
+        std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });
+    }
+    std::erase_if(objects_, [](const auto& go) { return !go->alive(); });
+}
+
+template <class Fn> void World::ForEachLive(Fn&& fn) {
+    // Components added during the walk wait for the next frame.
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->alive()) fn(*c);
+    }
+}
+
+void World::RunStart() {
+    ForEachLive([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+}
+
+void World::RunFixedUpdate() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+}
+
+void World::RunUpdate() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.Update();
+    });
+}
+
+void World::RunLateUpdate() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+void World::ForEachObject(const std::function<bool(GameObject&)>& visit,
+                          bool includeInactive) const {
+    std::function<bool(GameObject&)> walk = [&](GameObject& go) {
+        if (!includeInactive && !go.activeInHierarchy_) return true;
+        if (!go.destroyPending_ || includeInactive)
+            if (!visit(go)) return false;
+        for (Transform* child : go.transform_->children_)
+            if (!walk(child->gameObject())) return false;
+        return true;
+    };
+    for (Scene* scene : {active_.get(), persistent_.get()})
+        for (GameObject* root : scene->roots_)
+            if (!walk(*root)) return;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject(
+        [&](GameObject& go) {
+            if (go.tag != tag) return true;
+            found = &go;
+            return false;
+        },
+        false);
+    return found;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    ForEachObject(
+        [&](GameObject& go) {
+            if (go.tag == tag) found.push_back(&go);
+            return true;
+        },
+        false);
+    return found;
+}
+
+GameObject* World::Find(std::string_view path) const {
+    if (path.starts_with('/')) {
+        path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+        for (Scene* scene : {active_.get(), persistent_.get()})
+            for (GameObject* root : scene->roots_)
+                if (root->name == rootName && root->alive()) {
+                    Transform* t = rest.empty() ? root->transform_ : root->transform_->Find(rest);
+                    if (t) return &t->gameObject();
+                }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    ForEachObject(
+        [&](GameObject& go) {
+            if (go.name != path) return true;
+            found = &go;
+            return false;
+        },
+        false);
+    return found;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// A picture for interface images: a texture, or a flat colour when it has none.
+#pragma once
+
+#include "platform/render/Texture2D.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Sprite : public Object {
+    KES_COMPONENT(Sprite, Object)
+
+public:
+    Sprite(std::string spriteName, std::shared_ptr<Texture2D> spriteTexture,
+           Color tint = Color::White())
+        : name(std::move(spriteName)), texture(std::move(spriteTexture)), tint(tint) {}
+
+    std::string name;
+    std::shared_ptr<Texture2D> texture;
+    Color tint;
+
+    std::string Describe() const override { return name; }
+};
+
+} // namespace engine

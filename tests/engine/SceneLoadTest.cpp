@@ -1,0 +1,86 @@
+// Scene loading: progress held at 0.9 without activation, the swap, and what persists.
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using testing_support::TestEngine;
+
+namespace {
+
+struct Marker : Component {
+    KES_COMPONENT(Marker, Component)
+
+public:
+    int* awakes = nullptr;
+    void Awake() override {
+        if (awakes) ++*awakes;
+    }
+};
+KES_REFLECT(Marker) {}
+
+void RegisterScenes(TestEngine& e, int* awakes) {
+    e->scenes().Register(1, "one", [awakes] {
+        return std::vector<BuildStep>{
+            [awakes](Scene& s) { s.CreateObject("first").AddComponent<Marker>().awakes = awakes; },
+            [](Scene& s) { s.CreateObject("second"); },
+            [](Scene& s) { s.CreateObject("third").tag = "Marked"; },
+        };
+    });
+    e->scenes().Register(
+        2, "two", [] { return std::vector<BuildStep>{[](Scene& s) { s.CreateObject("other"); }}; });
+}
+
+TEST(SceneLoading, AsyncLoadHoldsAtExactlyPointNineUntilActivationIsAllowed) {
+    TestEngine e;
+    int awakes = 0;
+    RegisterScenes(e, &awakes);
+    auto op = e->scenes().LoadSceneAsync(1);
+    op->allowSceneActivation = false;
+    std::vector<float> seen;
+    for (int i = 0; i < 6; ++i) {
+        e.Frames(1);
+        seen.push_back(op->progress());
+    }
+    EXPECT_LT(seen[0], 0.9f);
+    EXPECT_EQ(seen.back(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_EQ(awakes, 0); // built, but not awake while the old scene runs
+    EXPECT_EQ(e->Find("/first"), nullptr);
+    op->allowSceneActivation = true;
+    e.Frames(1);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(op->progress(), 1.f);
+    EXPECT_EQ(e->scenes().GetActiveScene().buildIndex, 1);
+    EXPECT_EQ(awakes, 1);
+    EXPECT_NE(e->FindWithTag("Marked"), nullptr);
+}
+
+TEST(SceneLoading, LoadReplacesEverythingButPersistentObjects) {
+    TestEngine e;
+    int awakes = 0;
+    RegisterScenes(e, &awakes);
+    e->scenes().LoadSceneNow(1);
+    GameObject* kept = e->Find("/second");
+    ASSERT_NE(kept, nullptr);
+    auto& child = kept->CreateChild("kid");
+    e->DontDestroyOnLoad(child); // moves the whole root
+    Ref<GameObject> gone(e->Find("/first"));
+    e->scenes().LoadScene(2);
+    e.Frames(1);
+    EXPECT_EQ(e->scenes().GetActiveScene().buildIndex, 2);
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(e->Find("/second"), kept);
+    EXPECT_NE(e->Find("/second/kid"), nullptr);
+    EXPECT_NE(e->Find("/other"), nullptr);
+}
+
+TEST(SceneLoading, UnregisteredSceneIsLoggedAndNeverCompletes) {
+    TestEngine e;
+    auto op = e->scenes().LoadSceneAsync(9);
+    e.Frames(3);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FALSE(e->log().lines().empty());
+}
+
+} // namespace
