@@ -45,6 +45,7 @@ private:
     engine::EngineConfig Config() {
         engine::EngineConfig c;
         c.profileDir = dir_.path();
+        c.assetsDir = KESTRION_ASSETS;
         c.echoLog = false;
         return c;
     }
