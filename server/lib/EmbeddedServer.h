@@ -1,0 +1,43 @@
+// The server running inside another process on a background thread: the game's offline
+// default, and the tests' real server. Listens on a free loopback port unless told otherwise.
+#pragma once
+
+#include "ServerOptions.h"
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace server {
+
+class RewardServer;
+
+class EmbeddedServer {
+public:
+    // Quiet by default: the game has its own log, and a line per request would drown it.
+    static ServerOptions QuietOptions() { return ServerOptions{.accessLog = false}; }
+
+    // Opens (or creates) the gift code database and starts serving. Throws std::runtime_error
+    // when the database cannot be opened or the port cannot be bound.
+    explicit EmbeddedServer(const std::filesystem::path& databasePath,
+                            ServerOptions options = QuietOptions());
+    // Stops serving and waits for the server thread.
+    ~EmbeddedServer();
+    EmbeddedServer(const EmbeddedServer&) = delete;
+    EmbeddedServer& operator=(const EmbeddedServer&) = delete;
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:PORT", the base the game's server addresses are built on.
+    std::string baseUrl() const;
+
+private:
+    std::string host_;
+    std::unique_ptr<RewardServer> server_;
+    int port_ = 0;
+    std::atomic<bool> finished_{false};
+    std::thread thread_;
+};
+
+} // namespace server

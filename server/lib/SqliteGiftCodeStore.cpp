@@ -1,0 +1,86 @@
+// The gift code table and its four operations.
+#include "SqliteGiftCodeStore.h"
+
+namespace server {
+
+namespace {
+
+// The checks repeat GiftCodeRules so that rows written by hand cannot break the list either.
+constexpr std::string_view kSchema = R"(
+CREATE TABLE IF NOT EXISTS gift_codes (
+    id    INTEGER PRIMARY KEY AUTOINCREMENT,
+    name  TEXT    NOT NULL UNIQUE
+          CHECK (length(name) BETWEEN 1 AND 32 AND name NOT GLOB '*[^a-z0-9]*'),
+    value INTEGER NOT NULL CHECK (value BETWEEN 1 AND 2147483647),
+    used  INTEGER NOT NULL DEFAULT 0 CHECK (used IN (0, 1))
+))";
+
+} // namespace
+
+SqliteGiftCodeStore::SqliteGiftCodeStore(std::filesystem::path path) : path_(std::move(path)) {
+    Borrow()->Execute(kSchema);
+}
+
+SqliteGiftCodeStore::Loan SqliteGiftCodeStore::Borrow() const {
+    {
+        std::lock_guard lock(poolMutex_);
+        if (!idleConnections_.empty()) {
+            auto connection = std::move(idleConnections_.back());
+            idleConnections_.pop_back();
+            return Loan(*this, std::move(connection));
+        }
+    }
+    return Loan(*this, std::make_unique<SqliteConnection>(path_));
+}
+
+void SqliteGiftCodeStore::GiveBack(std::unique_ptr<SqliteConnection> connection) const {
+    std::lock_guard lock(poolMutex_);
+    idleConnections_.push_back(std::move(connection));
+}
+
+bool SqliteGiftCodeStore::Add(const GiftCode& code) {
+    auto db = Borrow();
+    db->Prepare("INSERT INTO gift_codes (name, value, used) VALUES (?, ?, ?) "
+                "ON CONFLICT (name) DO NOTHING")
+        .Bind(1, code.name)
+        .Bind(2, code.value)
+        .Bind(3, code.used ? 1 : 0)
+        .Step();
+    return db->Changes() == 1;
+}
+
+bool SqliteGiftCodeStore::Remove(std::string_view name) {
+    auto db = Borrow();
+    db->Prepare("DELETE FROM gift_codes WHERE name = ?").Bind(1, name).Step();
+    return db->Changes() == 1;
+}
+
+std::vector<GiftCode> SqliteGiftCodeStore::List(std::optional<size_t> limit) const {
+    auto db = Borrow();
+    // LIMIT -1 is SQLite's "no limit".
+    auto statement =
+        db->Prepare("SELECT name, value, used FROM gift_codes ORDER BY used, id DESC LIMIT ?");
+    statement.Bind(1, limit ? static_cast<int64_t>(*limit) : int64_t{-1});
+    std::vector<GiftCode> codes;
+    while (statement.Step()) {
+        codes.push_back({statement.ColumnText(0), static_cast<int32_t>(statement.ColumnInt(1)),
+                         statement.ColumnInt(2) != 0});
+    }
+    return codes;
+}
+
+RedeemOutcome SqliteGiftCodeStore::Redeem(std::string_view name, int32_t value) {
+    auto db = Borrow();
+    // The single conditional update is the whole decision: of many concurrent callers only one
+    // can change the row. The read below only tells the losers why they lost.
+    db->Prepare("UPDATE gift_codes SET used = 1 WHERE name = ? AND value = ? AND used = 0")
+        .Bind(1, name)
+        .Bind(2, value)
+        .Step();
+    if (db->Changes() == 1) return RedeemOutcome::Redeemed;
+    auto lookup = db->Prepare("SELECT 1 FROM gift_codes WHERE name = ? AND value = ?");
+    lookup.Bind(1, name).Bind(2, value);
+    return lookup.Step() ? RedeemOutcome::AlreadyUsed : RedeemOutcome::Unknown;
+}
+
+} // namespace server

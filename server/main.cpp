@@ -1,0 +1,183 @@
+// kestrion-server: serves the game's server time and gift codes, and manages the codes.
+#include "server/lib/GiftCodeCommands.h"
+#include "server/lib/RewardServer.h"
+#include "server/lib/ServerTime.h"
+#include "server/lib/SqliteGiftCodeStore.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    R"(usage: kestrion-server COMMAND [OPTIONS]
+
+commands:
+  serve [--host ADDR] [--port N] [--db PATH] [--tz ZONE]
+        [--threads N] [--rate-limit PER_SECOND] [--burst N] [--quiet]
+                          serve the server time and the gift codes
+                          (defaults: 127.0.0.1, port 8080, local time, 16 threads,
+                          20 requests a second per client with bursts of 40;
+                          --rate-limit 0 turns the limit off, --quiet the access log)
+  add-code NAME VALUE     add a code: 1 to 32 lower-case letters and digits, worth
+                          VALUE coins (1 to 2147483647)
+  remove-code NAME        remove a code
+  list-codes              list every code: name, value, open or used
+  --help                  show this text
+
+every command takes --db PATH (default: kestrion-server.db)
+)";
+
+constexpr const char* kDefaultDatabase = "kestrion-server.db";
+constexpr int kDefaultPort = 8080;
+
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options; // "--name" -> value ("" for switches)
+};
+
+bool IsSwitch(const std::string& name) {
+    return name == "--quiet" || name == "--help";
+}
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+    Arguments arguments;
+    for (int i = 1; i < argc; ++i) {
+        std::string word = argv[i];
+        if (!word.starts_with("--")) {
+            arguments.positional.push_back(word);
+        } else if (IsSwitch(word)) {
+            arguments.options[word] = "";
+        } else if (i + 1 < argc) {
+            arguments.options[word] = argv[++i];
+        } else {
+            std::fprintf(stderr, "kestrion-server: %s needs a value\n", word.c_str());
+            return std::nullopt;
+        }
+    }
+    return arguments;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text, Number low, Number high) {
+    Number number{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high)
+        return std::nullopt;
+    return number;
+}
+
+// Reads an option into target when present; false when it is present but out of range.
+template <typename Number>
+bool ReadNumber(const Arguments& arguments, const std::string& name, Number low, Number high,
+                Number& target) {
+    auto it = arguments.options.find(name);
+    if (it == arguments.options.end()) return true;
+    auto number = ParseNumber(it->second, low, high);
+    if (!number) {
+        std::fprintf(stderr, "kestrion-server: %s must be from %s to %s\n", name.c_str(),
+                     std::to_string(low).c_str(), std::to_string(high).c_str());
+        return false;
+    }
+    target = *number;
+    return true;
+}
+
+int Serve(const Arguments& arguments, const std::string& databasePath) {
+    server::ServerOptions options;
+    options.port = kDefaultPort;
+    if (auto host = arguments.options.find("--host"); host != arguments.options.end())
+        options.host = host->second;
+    if (!ReadNumber(arguments, "--port", 0, 65535, options.port) ||
+        !ReadNumber<size_t>(arguments, "--threads", 1, 1024, options.threadCount) ||
+        !ReadNumber(arguments, "--rate-limit", 0.0, 1e6, options.rateLimitPerSecond) ||
+        !ReadNumber(arguments, "--burst", 1.0, 1e6, options.rateLimitBurst))
+        return 2;
+    options.accessLog = !arguments.options.contains("--quiet");
+    if (auto zone = arguments.options.find("--tz"); zone != arguments.options.end()) {
+        if (!server::UseTimeZone(zone->second)) {
+            std::fprintf(stderr, "kestrion-server: unknown time zone %s\n", zone->second.c_str());
+            return 2;
+        }
+    }
+    try {
+        server::RewardServer rewardServer(
+            std::make_unique<server::SqliteGiftCodeStore>(databasePath), options);
+        int port = rewardServer.Bind();
+        std::fprintf(stderr, "kestrion-server: serving %s on http://%s:%d\n", databasePath.c_str(),
+                     options.host.c_str(), port);
+        return rewardServer.Run() ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kestrion-server: %s\n", e.what());
+        return 1;
+    }
+}
+
+int Report(const server::CommandOutcome& outcome) {
+    std::fputs(outcome.message.c_str(), outcome.ok ? stdout : stderr);
+    return outcome.ok ? 0 : 1;
+}
+
+bool Expect(const Arguments& arguments, size_t positionalCount,
+            std::initializer_list<const char*> allowedOptions) {
+    bool ok = arguments.positional.size() == positionalCount;
+    for (const auto& [name, value] : arguments.options) {
+        bool allowed = false;
+        for (const char* option : allowedOptions)
+            allowed = allowed || name == option;
+        if (!allowed) {
+            std::fprintf(stderr, "kestrion-server: unknown option %s\n", name.c_str());
+            ok = false;
+        }
+    }
+    if (!ok) std::fputs(kUsage, stderr);
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto arguments = Parse(argc, argv);
+    if (!arguments) return 2;
+    if (arguments->options.contains("--help")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (arguments->positional.empty()) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = arguments->positional.front();
+    const auto& positional = arguments->positional;
+    std::string databasePath = kDefaultDatabase;
+    if (auto db = arguments->options.find("--db"); db != arguments->options.end())
+        databasePath = db->second;
+
+    if (command == "serve") {
+        if (!Expect(*arguments, 1,
+                    {"--host", "--port", "--db", "--tz", "--threads", "--rate-limit", "--burst",
+                     "--quiet"}))
+            return 2;
+        return Serve(*arguments, databasePath);
+    }
+    if (command == "add-code") {
+        if (!Expect(*arguments, 3, {"--db"})) return 2;
+        return Report(server::AddGiftCode(databasePath, positional[1], positional[2]));
+    }
+    if (command == "remove-code") {
+        if (!Expect(*arguments, 2, {"--db"})) return 2;
+        return Report(server::RemoveGiftCode(databasePath, positional[1]));
+    }
+    if (command == "list-codes") {
+        if (!Expect(*arguments, 1, {"--db"})) return 2;
+        return Report(server::ListGiftCodes(databasePath));
+    }
+    std::fprintf(stderr, "kestrion-server: unknown command %s\n", command.c_str());
+    std::fputs(kUsage, stderr);
+    return 2;
+}
