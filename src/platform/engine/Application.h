@@ -13,6 +13,9 @@ class Application {
 public:
     std::filesystem::path persistentDataPath;
     std::filesystem::path assetsPath;
+    std::filesystem::path screenshotFolder;
+    // Where the maker's web server answers: the built-in one on loopback unless set otherwise.
+    std::string serverBaseUrl;
     bool headless = true;
 
     int screenWidth = 1280;

@@ -1,6 +1,7 @@
 // The frame loop and the engine's own services.
 #include "platform/engine/Engine.h"
 
+#include "platform/http/Client.h"
 #include "platform/prefs/PrefStore.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ Engine::Engine(const EngineConfig& config) : random_(config.seed) {
     application_.headless = config.headless;
     prefs_ = std::make_unique<prefs::PrefStore>(
         config.profileDir, [this](std::string_view line) { log_.Warning(line); });
+    http_ = std::make_unique<http::Client>();
     routines_ = std::make_unique<RoutineScheduler>(time_, log_);
     world_ = std::make_unique<World>(*this);
     scenes_ = std::make_unique<SceneManager>(*world_, log_);
@@ -23,6 +25,7 @@ Engine::~Engine() {
     world_.reset();
     routines_.reset();
     services_.clear();
+    http_.reset();
     prefs_.reset();
 }
 

@@ -23,6 +23,9 @@
 namespace prefs {
 class PrefStore;
 }
+namespace http {
+class Client;
+}
 
 namespace engine {
 
@@ -49,6 +52,8 @@ public:
     SceneManager& scenes() { return *scenes_; }
     RoutineScheduler& routines() { return *routines_; }
     prefs::PrefStore& prefs() { return *prefs_; }
+    // Web requests; routines await them with WaitUntilDone(request).
+    http::Client& http() { return *http_; }
     Application& application() { return application_; }
     DeviceClock& clock() { return clock_; }
     int64_t NowEpochSeconds() const { return clock_.NowEpochSeconds(time_.realtimeSinceStartup); }
@@ -96,6 +101,7 @@ private:
     Application application_;
     DeviceClock clock_;
     std::unique_ptr<prefs::PrefStore> prefs_;
+    std::unique_ptr<http::Client> http_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneManager> scenes_;

@@ -109,7 +109,7 @@ template <class F> struct FieldCodec {
     }
     static bool Set(F& f, const Value& v) {
         if constexpr (IsRef<F>::value || IsShared<F>::value || std::is_pointer_v<F>) {
-            const Object* const* o = std::get_if<Object*>(&v);
+            Object* const* o = std::get_if<Object*>(&v);
             if (!o) return false;
             if constexpr (IsRef<F>::value) {
                 using T = typename IsRef<F>::Target;

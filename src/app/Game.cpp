@@ -1,0 +1,119 @@
+// Building the engine for the game and running it headless.
+#include "app/Game.h"
+
+#include "app/Settings.h"
+#include "platform/headless/ScriptRunner.h"
+#include "server/lib/EmbeddedServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace app {
+
+namespace {
+
+std::filesystem::path NewTemporaryProfile() {
+    std::random_device rd;
+    auto dir =
+        std::filesystem::temp_directory_path() / ("kestrion-profile-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::filesystem::path AssetsDir() {
+    if (const char* env = std::getenv("KESTRION_ASSETS")) return env;
+    return KESTRION_ASSETS;
+}
+
+// The device clock starts at the machine's local wall time.
+int64_t LocalWallClockNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return static_cast<int64_t>(now) + local.tm_gmtoff;
+}
+
+} // namespace
+
+std::filesystem::path Game::DefaultProfileDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "kestrion";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/kestrion";
+    return std::filesystem::current_path() / "kestrion-profile";
+}
+
+Game::Game(const Options& options, bool headless) {
+    if (options.profile) {
+        profileDir_ = *options.profile;
+    } else if (headless) {
+        profileDir_ = NewTemporaryProfile();
+        temporaryProfile_ = true;
+    } else {
+        profileDir_ = DefaultProfileDir();
+    }
+    engine::EngineConfig config;
+    config.profileDir = profileDir_;
+    config.assetsDir = AssetsDir();
+    config.seed = options.seed;
+    config.headless = headless;
+    engine_ = std::make_unique<engine::Engine>(config);
+    engine_->clock().Set(LocalWallClockNow(), 0);
+
+    std::string warning;
+    Settings settings = Settings::Load(config.assetsDir, profileDir_, warning);
+    if (!warning.empty()) engine_->log().Warning(warning);
+    auto& application = engine_->application();
+    application.screenshotFolder = settings.screenshotFolder;
+    application.serverBaseUrl = settings.server;
+    if (settings.server == "embedded") {
+        try {
+            server_ = std::make_unique<server::EmbeddedServer>(GiftCodeDatabase(profileDir_));
+            application.serverBaseUrl = server_->baseUrl();
+        } catch (const std::exception& e) {
+            // The game still runs; the daily reward and gift codes report a network failure.
+            engine_->log().Error(std::string("The built-in server did not start: ") + e.what());
+            application.serverBaseUrl = "http://127.0.0.1:9";
+        }
+    }
+}
+
+Game::~Game() {
+    engine_.reset();
+    server_.reset();
+    if (temporaryProfile_) {
+        std::error_code ec;
+        std::filesystem::remove_all(profileDir_, ec);
+    }
+}
+
+void Game::Boot() {
+    if (engine_->scenes().IsRegistered(0)) engine_->scenes().LoadSceneNow(0);
+}
+
+int Game::RunHeadless(const Options& options) {
+    double frameSeconds = 1.0 / options.fps;
+    if (!options.script) return RunDemo(frameSeconds);
+    std::ifstream script(*options.script);
+    if (!script) {
+        std::cerr << "kestrion: cannot read " << options.script->string() << "\n";
+        return 2;
+    }
+    headless::ScriptRunner runner(*engine_, std::cout, frameSeconds, [this] { Boot(); });
+    return runner.Run(script);
+}
+
+int Game::RunDemo(double frameSeconds) {
+    Boot();
+    int frames = static_cast<int>(20.0 / frameSeconds);
+    for (int i = 0; i < frames && !engine_->application().quitRequested(); ++i)
+        engine_->Frame(frameSeconds);
+    std::cout << "demo: " << frames << " frames, scene "
+              << engine_->scenes().GetActiveScene().buildIndex << "\n";
+    return 0;
+}
+
+} // namespace app

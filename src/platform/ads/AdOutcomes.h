@@ -1,0 +1,37 @@
+// The outcomes the next rewarded videos will have. The headless backend's ad network takes
+// them from here, in order, as a script queued them; the desktop network decides by itself.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace ads {
+
+struct AdOutcome {
+    enum class Kind { Fill, Error, CloseEarly, Reward };
+    Kind kind = Kind::Reward;
+    std::string message; // the error text, for Error
+};
+
+class AdOutcomes {
+public:
+    explicit AdOutcomes(engine::Engine&) {}
+    void Push(AdOutcome outcome) { queue_.push_back(std::move(outcome)); }
+    std::optional<AdOutcome> Next() {
+        if (queue_.empty()) return std::nullopt;
+        AdOutcome o = std::move(queue_.front());
+        queue_.pop_front();
+        return o;
+    }
+    size_t pending() const { return queue_.size(); }
+
+private:
+    std::deque<AdOutcome> queue_;
+};
+
+} // namespace ads
