@@ -21,7 +21,7 @@ commands:
   serve [--host ADDR] [--port N] [--db PATH] [--tz ZONE]
         [--threads N] [--rate-limit PER_SECOND] [--burst N] [--quiet]
                           serve the server time and the gift codes
-                          (defaults: 127.0.0.1, port 8080, local time, 16 threads,
+                          (defaults: 127.0.0.1, port 8080, local time, 64 threads,
                           20 requests a second per client with bursts of 40;
                           --rate-limit 0 turns the limit off, --quiet the access log)
   add-code NAME VALUE     add a code: 1 to 32 lower-case letters and digits, worth

@@ -16,13 +16,16 @@ class RewardServer;
 
 class EmbeddedServer {
 public:
-    // Quiet by default: the game has its own log, and a line per request would drown it.
-    static ServerOptions QuietOptions() { return ServerOptions{.accessLog = false}; }
+    // For the game's own use: a few threads for its one or two requests at a time, and quiet,
+    // because the game has its own log and a line per request would drown it.
+    static ServerOptions InGameOptions() {
+        return ServerOptions{.threadCount = 4, .accessLog = false};
+    }
 
     // Opens (or creates) the gift code database and starts serving. Throws std::runtime_error
     // when the database cannot be opened or the port cannot be bound.
     explicit EmbeddedServer(const std::filesystem::path& databasePath,
-                            ServerOptions options = QuietOptions());
+                            ServerOptions options = InGameOptions());
     // Stops serving and waits for the server thread.
     ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;

@@ -9,7 +9,7 @@ namespace server {
 struct ServerOptions {
     std::string host = "127.0.0.1"; // loopback unless a deployment says otherwise
     int port = 0;                   // 0: any free port
-    size_t threadCount = 16;        // one thread serves one connection at a time
+    size_t threadCount = 64;        // a thread serves one connection at a time, idle or not
     size_t maxBodyBytes = 16 * 1024;
     int readTimeoutSeconds = 5;
     int writeTimeoutSeconds = 5;

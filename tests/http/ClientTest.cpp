@@ -11,9 +11,9 @@
 
 namespace {
 
-using testing_support::LoopbackServer;
-using testing_support::PollUntilDone;
-using testing_support::SilentListener;
+using http_test::PollUntilDone;
+using http_test::SilentListener;
+using server_test::LoopbackServer;
 
 TEST(HttpClient, GetReadsTheTextAndAnyStatusCountsAsSuccess) {
     LoopbackServer server;

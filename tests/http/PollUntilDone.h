@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-namespace testing_support {
+namespace http_test {
 
 inline bool PollUntilDone(http::Client& client, const http::Request& request,
                           std::chrono::seconds deadline = std::chrono::seconds(30)) {
@@ -19,4 +19,4 @@ inline bool PollUntilDone(http::Client& client, const http::Request& request,
     return request.isDone();
 }
 
-} // namespace testing_support
+} // namespace http_test

@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace testing_support {
+namespace http_test {
 
 class SilentListener {
 public:
@@ -67,4 +67,4 @@ private:
     std::vector<int> fillers_;
 };
 
-} // namespace testing_support
+} // namespace http_test

@@ -7,7 +7,7 @@ namespace {
 
 using Fields = std::map<std::string, std::string, std::less<>>;
 
-TEST(FormBody, DecodesFieldsAndEscapes) {
+TEST(GiftFormBody, DecodesFieldsAndEscapes) {
     struct Case {
         std::string body;
         Fields fields;
@@ -28,7 +28,7 @@ TEST(FormBody, DecodesFieldsAndEscapes) {
     }
 }
 
-TEST(FormBody, RefusesRepeatedFieldsAndBrokenEscapes) {
+TEST(GiftFormBody, RefusesRepeatedFieldsAndBrokenEscapes) {
     for (const char* body : {"namePost=a&namePost=b", "a=%", "a=%4", "a=%zz", "%g1=1", "a=1&a=1"})
         EXPECT_FALSE(server::ParseFormBody(body)) << body;
 }

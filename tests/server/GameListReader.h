@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace server_test {
 
 struct ListedCode {
     std::string isUse;
@@ -45,4 +45,4 @@ inline std::vector<ListedCode> ReadListLikeTheGame(const std::string& text) {
     return codes;
 }
 
-} // namespace testing_support
+} // namespace server_test

@@ -9,15 +9,15 @@
 
 namespace {
 
-using testing_support::TempDirectory;
+using server_test::TempDirectory;
 
-class GiftCodeCommands : public ::testing::Test {
+class GiftCodeCommandsTest : public ::testing::Test {
 protected:
     TempDirectory directory_;
     std::filesystem::path database_ = directory_.path() / "codes.db";
 };
 
-TEST_F(GiftCodeCommands, AddRefusesWhatCouldBreakTheList) {
+TEST_F(GiftCodeCommandsTest, AddRefusesWhatCouldBreakTheList) {
     struct Case {
         const char* name;
         const char* value;
@@ -32,7 +32,7 @@ TEST_F(GiftCodeCommands, AddRefusesWhatCouldBreakTheList) {
     EXPECT_EQ(server::ListGiftCodes(database_).message, "");
 }
 
-TEST_F(GiftCodeCommands, AddRemoveAndListWorkOnTheSameFile) {
+TEST_F(GiftCodeCommandsTest, AddRemoveAndListWorkOnTheSameFile) {
     EXPECT_TRUE(server::AddGiftCode(database_, "gift50", "50").ok);
     EXPECT_TRUE(server::AddGiftCode(database_, "gift70", "70").ok);
     EXPECT_FALSE(server::AddGiftCode(database_, "gift50", "80").ok) << "names are unique";
@@ -44,7 +44,7 @@ TEST_F(GiftCodeCommands, AddRemoveAndListWorkOnTheSameFile) {
     EXPECT_EQ(server::ListGiftCodes(database_).message, "gift50 50 used\n");
 }
 
-TEST_F(GiftCodeCommands, AFileThatIsNotADatabaseIsReportedNotThrown) {
+TEST_F(GiftCodeCommandsTest, AFileThatIsNotADatabaseIsReportedNotThrown) {
     std::ofstream(database_) << std::string(4096, 'x');
     auto outcome = server::AddGiftCode(database_, "gift50", "50");
     EXPECT_FALSE(outcome.ok);
@@ -52,7 +52,7 @@ TEST_F(GiftCodeCommands, AFileThatIsNotADatabaseIsReportedNotThrown) {
 }
 
 #ifdef KESTRION_SERVER_BINARY
-TEST_F(GiftCodeCommands, CommandLineExitCodes) {
+TEST_F(GiftCodeCommandsTest, CommandLineExitCodes) {
     auto run = [&](const std::string& arguments) {
         std::string command = std::string(KESTRION_SERVER_BINARY) + " " + arguments + " --db '" +
                               database_.string() + "' >/dev/null 2>&1";

@@ -7,9 +7,9 @@
 
 namespace {
 
-using testing_support::ListedCode;
-using testing_support::LoopbackServer;
-using testing_support::ReadListLikeTheGame;
+using server_test::ListedCode;
+using server_test::LoopbackServer;
+using server_test::ReadListLikeTheGame;
 
 std::string FetchList(const LoopbackServer& server) {
     auto response = server.Connect()->Get(std::string(server::kGiftCodeListPath));

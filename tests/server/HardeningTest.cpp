@@ -3,14 +3,15 @@
 #include "server/LoopbackServer.h"
 #include "server/RawHttp.h"
 #include "server/lib/Endpoints.h"
+#include "server/lib/SqliteConnection.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::LoopbackServer;
+using server_test::LoopbackServer;
 
-TEST(Hardening, BodiesOverSixteenKibibytesAreRefused) {
+TEST(ServerHardening, BodiesOverSixteenKibibytesAreRefused) {
     LoopbackServer server;
     const std::string form = "IsUsePost=1&namePost=nosuch&valuePost=5&pad=";
     struct Case {
@@ -26,7 +27,7 @@ TEST(Hardening, BodiesOverSixteenKibibytesAreRefused) {
     }
 }
 
-TEST(Hardening, BodiesWithoutALengthAreHeldToTheSameLimit) {
+TEST(ServerHardening, BodiesWithoutALengthAreHeldToTheSameLimit) {
     LoopbackServer server;
     const std::string head = "POST " + std::string(server::kUseGiftCodePath) +
                              " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -43,13 +44,13 @@ TEST(Hardening, BodiesWithoutALengthAreHeldToTheSameLimit) {
     auto unannounced = [&](size_t bodyBytes) {
         return head + "\r\n" + form + std::string(bodyBytes - form.size(), 'x');
     };
-    EXPECT_EQ(testing_support::RawExchangeStatus(server.port(), chunked(1000)), 404);
-    EXPECT_EQ(testing_support::RawExchangeStatus(server.port(), chunked(20000)), 413);
-    EXPECT_EQ(testing_support::RawExchangeStatus(server.port(), unannounced(200000)), 413);
+    EXPECT_EQ(server_test::RawExchangeStatus(server.port(), chunked(1000)), 404);
+    EXPECT_EQ(server_test::RawExchangeStatus(server.port(), chunked(20000)), 413);
+    EXPECT_EQ(server_test::RawExchangeStatus(server.port(), unannounced(200000)), 413);
 }
 
-TEST(Hardening, FloodFromOneAddressGetsTooManyRequestsWithRetryAfter) {
-    server::ServerOptions options = server::EmbeddedServer::QuietOptions();
+TEST(ServerHardening, FloodFromOneAddressGetsTooManyRequestsWithRetryAfter) {
+    server::ServerOptions options = server::EmbeddedServer::InGameOptions();
     options.rateLimitBurst = 3;
     options.rateLimitPerSecond = 0.01; // no token comes back while the test runs
     LoopbackServer server(options);
@@ -69,7 +70,7 @@ TEST(Hardening, FloodFromOneAddressGetsTooManyRequestsWithRetryAfter) {
     }
 }
 
-TEST(Hardening, UnknownPathsAndMethodsAreNotFound) {
+TEST(ServerHardening, UnknownPathsAndMethodsAreNotFound) {
     LoopbackServer server;
     auto client = server.Connect();
     const std::string paths[] = {"/", "/kestriondata/Gift/", "/kestriondata/Gift/InternetTimeXphp",
@@ -85,7 +86,20 @@ TEST(Hardening, UnknownPathsAndMethodsAreNotFound) {
     EXPECT_EQ(postToTime->status, 404);
 }
 
-TEST(Hardening, ListensOnLoopbackByDefault) {
+TEST(ServerHardening, ABrokenDatabaseAnswersServerErrorAndTheServerGoesOn) {
+    LoopbackServer server;
+    server::SqliteConnection(server.databasePath()).Execute("DROP TABLE gift_codes");
+    auto client = server.Connect();
+    auto list = client->Get(std::string(server::kGiftCodeListPath));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->status, 500);
+    EXPECT_EQ(list->body.find("gift_codes"), std::string::npos) << "no details for the client";
+    auto time = client->Get(std::string(server::kServerTimePath));
+    ASSERT_TRUE(time);
+    EXPECT_EQ(time->status, 200);
+}
+
+TEST(ServerHardening, ListensOnLoopbackByDefault) {
     LoopbackServer server;
     EXPECT_EQ(server.baseUrl(), "http://127.0.0.1:" + std::to_string(server.port()));
     EXPECT_EQ(server::ServerOptions().host, "127.0.0.1");

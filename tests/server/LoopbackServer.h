@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace testing_support {
+namespace server_test {
 
 // Most tests send many requests from one address; the rate limit has tests of its own.
 inline server::ServerOptions UnlimitedOptions() {
-    server::ServerOptions options = server::EmbeddedServer::QuietOptions();
+    server::ServerOptions options = server::EmbeddedServer::InGameOptions();
     options.rateLimitPerSecond = 0;
     options.threadCount = 40;
     return options;
@@ -48,4 +48,4 @@ private:
     server::EmbeddedServer server_;
 };
 
-} // namespace testing_support
+} // namespace server_test

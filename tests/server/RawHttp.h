@@ -9,7 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace testing_support {
+namespace server_test {
 
 // The request should ask for "Connection: close": the reply is read until the server closes
 // (or 20 s pass). -1 when no status line came back.
@@ -42,4 +42,4 @@ inline int RawExchangeStatus(int port, const std::string& request) {
     return std::stoi(reply.substr(9, 3));
 }
 
-} // namespace testing_support
+} // namespace server_test

@@ -11,7 +11,7 @@
 
 namespace {
 
-using testing_support::LoopbackServer;
+using server_test::LoopbackServer;
 
 constexpr const char* kFormType = "application/x-www-form-urlencoded";
 
@@ -20,7 +20,7 @@ int Post(const LoopbackServer& server, const std::string& body, const char* type
     return response ? response->status : -1;
 }
 
-TEST(Redeem, AnswersByTheStateOfTheCodeAndTheForm) {
+TEST(GiftCodeRedeem, AnswersByTheStateOfTheCodeAndTheForm) {
     LoopbackServer server;
     server.AddCode("gift50", 50);
     server.AddCode("spent", 20);
@@ -54,13 +54,13 @@ TEST(Redeem, AnswersByTheStateOfTheCodeAndTheForm) {
         EXPECT_EQ(Post(server, c.body, c.type), c.status) << c.what;
 }
 
-TEST(Redeem, EscapedFieldsAreDecodedBeforeTheLookup) {
+TEST(GiftCodeRedeem, EscapedFieldsAreDecodedBeforeTheLookup) {
     LoopbackServer server;
     server.AddCode("gift50", 50);
     EXPECT_EQ(Post(server, "IsUsePost=%31&namePost=%67ift50&valuePost=5%30"), 200);
 }
 
-TEST(Redeem, OneWinnerAmongManyClientsAtOnce) {
+TEST(GiftCodeRedeem, OneWinnerAmongManyClientsAtOnce) {
     constexpr int kClients = 32;
     constexpr int kRounds = 50;
     LoopbackServer server;

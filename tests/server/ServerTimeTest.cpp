@@ -11,8 +11,8 @@
 
 namespace {
 
-using testing_support::LoopbackServer;
-using testing_support::SplitAt;
+using server_test::LoopbackServer;
+using server_test::SplitAt;
 
 // What the game computes from the date part: the three fields joined, read as an integer.
 int64_t GameDateInteger(const std::string& answer) {

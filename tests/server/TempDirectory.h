@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace testing_support {
+namespace server_test {
 
 class TempDirectory {
 public:
@@ -28,4 +28,4 @@ private:
     std::filesystem::path path_;
 };
 
-} // namespace testing_support
+} // namespace server_test
