@@ -40,9 +40,12 @@ public:
     void Update() override {
         if (spawned) return;
         spawned = true;
-        auto& r = gameObject().CreateChild("child").AddComponent<Recorder>();
+        auto& child = gameObject().CreateChild("child");
+        child.SetActive(false);
+        auto& r = child.AddComponent<Recorder>();
         r.log = log;
         r.id = "child";
+        child.SetActive(true);
     }
 };
 KES_REFLECT(Spawner) {}
@@ -58,8 +61,8 @@ Recorder& Make(TestEngine& e, std::vector<std::string>& log, std::string id, boo
 }
 
 TEST(Lifecycle, AwakeEnableStartBeforeFirstUpdateThenLateUpdate) {
+    std::vector<std::string> log; // outlives the engine, whose teardown still reports
     TestEngine e;
-    std::vector<std::string> log;
     Make(e, log, "a");
     e.Frames(2);
     std::vector<std::string> want{"a.Awake",      "a.OnEnable", "a.Start",     "a.Update",
@@ -68,8 +71,8 @@ TEST(Lifecycle, AwakeEnableStartBeforeFirstUpdateThenLateUpdate) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
+    std::vector<std::string> log; // outlives the engine, whose teardown still reports
     TestEngine e;
-    std::vector<std::string> log;
     Recorder& r = Make(e, log, "a", false);
     e.Frames(1);
     EXPECT_TRUE(log.empty()) << log.front();
@@ -81,8 +84,8 @@ TEST(Lifecycle, InactiveObjectWakesOnlyWhenActivated) {
 }
 
 TEST(Lifecycle, ParentDeactivationDisablesChildrenAndStartRunsOnce) {
+    std::vector<std::string> log; // outlives the engine, whose teardown still reports
     TestEngine e;
-    std::vector<std::string> log;
     auto& parent = e.scene().CreateObject("p");
     auto& child = parent.CreateChild("c").AddComponent<Recorder>();
     child.log = &log;
@@ -97,8 +100,8 @@ TEST(Lifecycle, ParentDeactivationDisablesChildrenAndStartRunsOnce) {
 }
 
 TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
+    std::vector<std::string> log; // outlives the engine, whose teardown still reports
     TestEngine e;
-    std::vector<std::string> log;
     auto& s = e.scene().CreateObject("spawner").AddComponent<Spawner>();
     s.log = &log;
     e.Frames(1);
@@ -109,8 +112,8 @@ TEST(Lifecycle, ObjectCreatedDuringUpdateStartsNextFrame) {
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtEndOfFrame) {
+    std::vector<std::string> log; // outlives the engine, whose teardown still reports
     TestEngine e;
-    std::vector<std::string> log;
     Recorder& r = Make(e, log, "a");
     r.gameObject().tag = "Victim";
     e.Frames(1);
@@ -138,8 +141,8 @@ TEST(Lifecycle, FindWithTagSkipsInactiveObjects) {
 }
 
 TEST(Lifecycle, DisabledComponentSkipsUpdateButStaysAwake) {
+    std::vector<std::string> log; // outlives the engine, whose teardown still reports
     TestEngine e;
-    std::vector<std::string> log;
     Recorder& r = Make(e, log, "a");
     e.Frames(1);
     log.clear();

@@ -97,7 +97,7 @@ expect scene 0
 )",
                        &out);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("11 passed, 0 failed"), std::string::npos) << out;
+    EXPECT_NE(out.find("10 passed, 0 failed"), std::string::npos) << out;
     EXPECT_NE(out.find("is not active"), std::string::npos) << out;
 }
 
@@ -106,7 +106,7 @@ TEST(ScriptRunner, FailuresShowExpectedAndActualAndSetTheStatus) {
     std::string out;
     int status =
         f.Run("boot\nexpect field Counter.count 3\nexpect field Counter.count 0.01 ~ 0.1\n", &out);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, 1) << out;
     EXPECT_NE(out.find("expected 3, got 0"), std::string::npos) << out;
     EXPECT_NE(out.find("1 passed, 1 failed"), std::string::npos) << out;
 }

@@ -339,14 +339,22 @@ void ExpectField(ScriptRunner& r, const ScriptLine& line) {
     if (!t.isProperty()) throw ScriptError{line.words[2] + " is not a field"};
     std::string text = JoinValue(line, 3);
     Value actual = t.Read();
-    if (t.property->kind == ValueKind::Object) return r.ExpectEqual(line, text, ToString(actual));
-    r.ExpectEqual(line, ParseFor(*t.property, text), actual);
+    switch (t.property->kind) {
+    case ValueKind::Object:
+        return r.ExpectEqual(line, text, ToString(actual));
+    case ValueKind::Int:
+    case ValueKind::Float:
+    case ValueKind::Double:
+        return r.ExpectEqual(line, Number(line, 3), actual);
+    default:
+        return r.ExpectEqual(line, ParseFor(*t.property, text), actual);
+    }
 }
 
 void ExpectLog(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
+    Need(line, 3);
     const auto& lines = r.engine().log().lines();
-    const std::string& want = line.words[3];
+    const std::string& want = line.words[2];
     for (size_t i = r.logCursor(); i < lines.size(); ++i)
         if (lines[i] == want) {
             r.logCursor() = i + 1;
