@@ -84,3 +84,19 @@ TEST(SceneLoading, UnregisteredSceneIsLoggedAndNeverCompletes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SceneLoading, AnEngineClosedDuringALoadDropsTheHalfBuiltScene) {
+    int awakes = 0;
+    {
+        TestEngine e;
+        RegisterScenes(e, &awakes);
+        auto op = e->scenes().LoadSceneAsync(1);
+        op->allowSceneActivation = false;
+        e.Frames(4);
+    } // the operation outlives the engine's scene manager here
+    EXPECT_EQ(awakes, 0);
+}
+
+} // namespace

@@ -14,6 +14,7 @@ class Scene {
 public:
     Scene(World& world, int buildIndex, std::string name)
         : buildIndex(buildIndex), name(std::move(name)), world_(world) {}
+    ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 

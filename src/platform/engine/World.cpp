@@ -14,6 +14,10 @@ Engine& Scene::engine() const {
     return world_.engine();
 }
 
+Scene::~Scene() {
+    world_.OnSceneGone(*this);
+}
+
 GameObject& Scene::CreateObject(std::string objectName) {
     return world_.Create(*this, std::move(objectName), nullptr);
 }
@@ -26,6 +30,7 @@ World::World(Engine& engine) : engine_(engine) {
 }
 
 World::~World() {
+    tearingDown_ = true;
     // Tear down with the usual callbacks so services can release what components registered.
     for (Scene* scene : {active_.get(), persistent_.get()})
         for (GameObject* root : std::vector<GameObject*>(scene->roots_))
@@ -34,6 +39,16 @@ World::~World() {
         for (GameObject* root : std::vector<GameObject*>(scene->roots_))
             DestroyNow(*root);
     objects_.clear();
+}
+
+void World::OnSceneGone(Scene& scene) {
+    if (tearingDown_) return;
+    auto it = std::find(building_.begin(), building_.end(), &scene);
+    if (it == building_.end()) return;
+    building_.erase(it);
+    for (GameObject* root : std::vector<GameObject*>(scene.roots_))
+        DestroyNow(*root);
+    FlushDestroys();
 }
 
 std::unique_ptr<Scene> World::NewScene(int buildIndex, std::string name) {

@@ -53,6 +53,7 @@ public:
 
 private:
     friend class Component;
+    friend class Scene;
     friend class GameObject;
     friend class Transform;
     void OnAttached(Component& component);
@@ -63,6 +64,8 @@ private:
     void SetScene(GameObject& object, Scene& scene);
     void RemoveRoot(GameObject& object);
     void DestroyNow(GameObject& object);
+    // A scene dropped before it went live (an abandoned load) takes its objects with it.
+    void OnSceneGone(Scene& scene);
     template <class Fn> void ForEachLive(Fn&& fn);
 
     Engine& engine_;
@@ -74,6 +77,7 @@ private:
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     bool componentsDirty_ = false;
+    bool tearingDown_ = false;
 };
 
 } // namespace engine
