@@ -68,6 +68,7 @@ Game::Game(const Options& options, bool headless) {
     if (!warning.empty()) engine_->log().Warning(warning);
     auto& application = engine_->application();
     application.screenshotFolder = settings.screenshotFolder;
+    application.storePageUrl = settings.storePage;
     application.serverBaseUrl = settings.server;
     if (settings.server == "embedded") {
         try {

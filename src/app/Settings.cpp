@@ -19,6 +19,7 @@ void Apply(const std::filesystem::path& file, Settings& s, std::string& warning)
         return;
     }
     if (auto it = j.find("server"); it != j.end() && it->is_string()) s.server = *it;
+    if (auto it = j.find("storePage"); it != j.end() && it->is_string()) s.storePage = *it;
     if (auto it = j.find("screenshotFolder"); it != j.end() && it->is_string())
         s.screenshotFolder = it->get<std::string>();
 }

@@ -10,6 +10,7 @@ namespace app {
 struct Settings {
     std::string server = "embedded";
     std::filesystem::path screenshotFolder; // empty: $XDG_PICTURES_DIR/Kestrion
+    std::string storePage;
 
     // Missing or malformed files leave the defaults; `warning` says what was wrong.
     static Settings Load(const std::filesystem::path& assetsDir,

@@ -16,6 +16,8 @@ public:
     std::filesystem::path screenshotFolder;
     // Where the maker's web server answers: the built-in one on loopback unless set otherwise.
     std::string serverBaseUrl;
+    // The game's page in the store, opened where the phone would open the store app.
+    std::string storePageUrl;
     bool headless = true;
 
     int screenWidth = 1280;
