@@ -1,0 +1,27 @@
+// Frame-time measurement of a scene at 1280x720: the engine frame, drawing and the swap, the
+// way a player's machine runs them (no vsync, fixed 1/60 s game steps so runs compare).
+#pragma once
+
+#include "platform/desktop/SceneRenderer.h"
+#include "platform/engine/Engine.h"
+
+#include <string>
+
+namespace desktop {
+
+struct FrameTimes {
+    bool ok = false;
+    std::string error;
+    int frames = 0;
+    double meanMs = 0, p99Ms = 0, maxMs = 0;
+    RenderStats lastFrame; // what the last frame drew
+};
+
+// Opens a window, loads scene `buildIndex`, draws a few frames to settle, then measures
+// `frames` more.
+FrameTimes BenchFrames(engine::Engine& engine, int frames, int buildIndex);
+
+// Mean, 99th percentile (nearest rank) and maximum of frame times in milliseconds.
+FrameTimes Summarise(std::vector<double> frameMs);
+
+} // namespace desktop

@@ -1,0 +1,159 @@
+// The backend's frame loop and its wiring into the engine. The wall clock is read here and
+// only here: it measures the frame time handed to the engine.
+#include "platform/desktop/DesktopBackend.h"
+
+#include "platform/android/Vibrator.h"
+#include "platform/desktop/AudioOutput.h"
+#include "platform/desktop/FrameRenderer.h"
+#include "platform/desktop/InputMapper.h"
+#include "platform/desktop/UiPointer.h"
+#include "platform/render/ScreenCapture.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+namespace desktop {
+
+bool DisplayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool any = SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return any;
+}
+
+struct DesktopBackend::Session {
+    Session(engine::Engine& e, WindowOptions o)
+        : engine(e), options(std::move(o)), pointer(e), input(e.input(), pointer), audio(e) {}
+
+    void RenderOnce() {
+        if (!renderer || renderedFrame == engine.time().frameCount) return;
+        int w = 0, h = 0;
+        window.DrawableSize(w, h);
+        renderer->Render(w, h);
+        renderedFrame = engine.time().frameCount;
+    }
+
+    engine::Engine& engine;
+    WindowOptions options;
+    GlWindow window;
+    UiPointer pointer;
+    InputMapper input;
+    AudioOutput audio;
+    std::unique_ptr<FrameRenderer> renderer;
+    uint64_t renderedFrame = ~uint64_t{0};
+    bool hooked = false;
+    std::string error;
+};
+
+DesktopBackend::DesktopBackend(engine::Engine& engine, WindowOptions options)
+    : session_(std::make_shared<Session>(engine, std::move(options))) {}
+
+DesktopBackend::~DesktopBackend() {
+    Session& s = *session_;
+    if (s.hooked) {
+        // The engine may outlive the window: leave it nothing that points here.
+        if (auto* capture = s.engine.FindService<engine::ScreenCapture>())
+            capture->grabFrame = nullptr;
+        if (auto* vibrator = s.engine.FindService<android::Vibrator>()) vibrator->rumble = nullptr;
+    }
+    s.renderer.reset(); // GPU objects go before their context
+    s.window.Close();
+}
+
+bool DesktopBackend::Open() {
+    Session& s = *session_;
+    if (s.renderer) return true;
+    auto fail = [&](const std::string& why) {
+        s.error = why;
+        s.engine.log().Error("Desktop: " + why);
+        s.renderer.reset();
+        s.window.Close();
+        return false;
+    };
+    if (!s.window.Open(s.options)) return fail(s.window.error());
+    SDL_StopTextInput(); // typed text only goes to a focused text field
+    s.renderer = std::make_unique<FrameRenderer>(s.engine, &s.pointer);
+    std::string error;
+    if (!s.renderer->Init(error)) return fail(error);
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (s.options.audio && !s.audio.Open(error)) s.engine.log().Warning("Desktop: " + error);
+
+    auto& app = s.engine.application();
+    app.headless = false;
+    app.screenWidth = static_cast<int>(engine::RectTransform::kReferenceWidth);
+    app.screenHeight = static_cast<int>(engine::RectTransform::kReferenceHeight);
+    if (!s.hooked) {
+        std::weak_ptr<Session> weak = session_;
+        s.engine.OnRender([weak] {
+            if (auto live = weak.lock()) live->RenderOnce();
+        });
+        // Made after our render hook, so its own hook runs after the frame is drawn; and if it
+        // existed already, the grab draws the frame first.
+        s.engine.Service<engine::ScreenCapture>().grabFrame =
+            [weak]() -> std::shared_ptr<engine::Texture2D> {
+            auto live = weak.lock();
+            if (!live || !live->renderer) return nullptr;
+            live->RenderOnce();
+            return live->renderer->ReadBack();
+        };
+        s.engine.Service<android::Vibrator>().rumble = [weak](int64_t ms) {
+            if (auto live = weak.lock()) live->input.gamepad().Rumble(ms);
+        };
+        s.hooked = true;
+    }
+    return true;
+}
+
+bool DesktopBackend::Step(double frameSeconds) {
+    Session& s = *session_;
+    if (!s.renderer) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(s.window.sdl(), &w, &h);
+    s.input.SetViewport(Viewport::Fit(w, h), w, h);
+    s.input.BeginFrame();
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        open = s.input.Handle(event) && open;
+    s.input.EndFrame();
+    if (s.input.fullscreenToggleRequested()) s.window.ToggleFullscreen();
+    bool typing = s.pointer.focusedField() != nullptr;
+    if (typing != static_cast<bool>(SDL_IsTextInputActive())) {
+        if (typing)
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
+    if (!open) return false;
+    s.audio.Feed();
+    s.engine.Frame(frameSeconds);
+    s.window.Swap();
+    return !s.engine.application().quitRequested();
+}
+
+void DesktopBackend::Run() {
+    using Clock = std::chrono::steady_clock;
+    double frameSeconds = 1.0 / 60;
+    Clock::time_point last = Clock::now();
+    while (Step(frameSeconds)) {
+        Clock::time_point now = Clock::now();
+        frameSeconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+    }
+}
+
+const std::string& DesktopBackend::error() const {
+    return session_->error;
+}
+UiPointer& DesktopBackend::pointer() {
+    return session_->pointer;
+}
+FrameRenderer* DesktopBackend::renderer() {
+    return session_->renderer.get();
+}
+GlWindow& DesktopBackend::window() {
+    return session_->window;
+}
+
+} // namespace desktop

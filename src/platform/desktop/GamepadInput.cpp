@@ -1,0 +1,78 @@
+// Controller handling; the first controller that reports a non-zero value wins each axis.
+#include "platform/desktop/GamepadInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+GamepadInput::~GamepadInput() {
+    for (SDL_GameController* c : controllers_)
+        SDL_GameControllerClose(c);
+}
+
+void GamepadInput::Handle(const SDL_Event& event,
+                          const std::function<void(engine::Key, bool)>& setKey) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
+            if (std::find(controllers_.begin(), controllers_.end(), c) == controllers_.end())
+                controllers_.push_back(c);
+            else
+                SDL_GameControllerClose(c); // opened twice: keep one reference
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        std::erase_if(controllers_, [&](SDL_GameController* c) {
+            if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != event.cdevice.which)
+                return false;
+            SDL_GameControllerClose(c);
+            return true;
+        });
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+        bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
+            setKey(engine::Key::Q, down);
+        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)
+            setKey(engine::Key::E, down);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void GamepadInput::WriteAxes(engine::Input& input) const {
+    float steer = 0, throttle = 0, brake = 0, handbrake = 0, boost = 0;
+    auto norm = [](Sint16 v) { return std::max(-1.f, static_cast<float>(v) / 32767.f); };
+    for (SDL_GameController* c : controllers_) {
+        float x = norm(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX));
+        if (std::fabs(x) < kStickDeadZone) x = 0;
+        if (steer == 0) steer = x;
+        throttle = std::max(throttle,
+                            norm(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT)));
+        brake =
+            std::max(brake, norm(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT)));
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A)) handbrake = 1;
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X)) boost = 1;
+    }
+    input.SetAxis("GamepadSteer", steer);
+    input.SetAxis("GamepadThrottle", std::max(0.f, throttle));
+    input.SetAxis("GamepadBrake", std::max(0.f, brake));
+    input.SetAxis("GamepadHandbrake", handbrake);
+    input.SetAxis("GamepadBoost", boost);
+}
+
+bool GamepadInput::Rumble(int64_t milliseconds) {
+    bool any = false;
+    Uint32 ms = static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, 5000));
+    for (SDL_GameController* c : controllers_)
+        if (SDL_GameControllerRumble(c, 0xFFFF, 0xFFFF, ms) == 0) any = true;
+    return any;
+}
+
+} // namespace desktop

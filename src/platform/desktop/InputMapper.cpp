@@ -1,0 +1,205 @@
+// Event translation.
+#include "platform/desktop/InputMapper.h"
+
+#include <SDL.h>
+
+namespace desktop {
+
+using engine::Key;
+using engine::Vector2;
+
+std::optional<Key> MapKey(int code) {
+    switch (code) {
+    case SDLK_UP:
+        return Key::Up;
+    case SDLK_DOWN:
+        return Key::Down;
+    case SDLK_LEFT:
+        return Key::Left;
+    case SDLK_RIGHT:
+        return Key::Right;
+    case SDLK_w:
+        return Key::W;
+    case SDLK_a:
+        return Key::A;
+    case SDLK_s:
+        return Key::S;
+    case SDLK_d:
+        return Key::D;
+    case SDLK_q:
+        return Key::Q;
+    case SDLK_e:
+        return Key::E;
+    case SDLK_r:
+        return Key::R;
+    case SDLK_c:
+        return Key::C;
+    case SDLK_h:
+        return Key::H;
+    case SDLK_f:
+        return Key::F;
+    case SDLK_p:
+        return Key::P;
+    case SDLK_SPACE:
+        return Key::Space;
+    case SDLK_LSHIFT:
+        return Key::LeftShift;
+    case SDLK_ESCAPE:
+        return Key::Escape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return Key::Enter;
+    case SDLK_BACKSPACE:
+        return Key::Backspace;
+    case SDLK_TAB:
+        return Key::Tab;
+    case SDLK_F11:
+        return Key::F11;
+    case SDLK_F12:
+        return Key::F12;
+    default:
+        return std::nullopt;
+    }
+}
+
+void InputMapper::BeginFrame() {
+    input_.BeginFrame();
+    touches_.BeginFrame();
+}
+
+void InputMapper::SetViewport(const Viewport& viewport, int windowWidth, int windowHeight) {
+    viewport_ = viewport;
+    windowWidth_ = windowWidth;
+    windowHeight_ = windowHeight;
+}
+
+Vector2 InputMapper::ToReference(float x, float y) const {
+    return viewport_.ToReference(x, y, windowHeight_);
+}
+
+void InputMapper::SetKey(Source source, Key key, bool down) {
+    bool before = held_[kKeyboard].count(key) || held_[kGamepad].count(key);
+    if (down)
+        held_[source].insert(key);
+    else
+        held_[source].erase(key);
+    bool after = held_[kKeyboard].count(key) || held_[kGamepad].count(key);
+    if (after && !before) input_.keysDown.insert(key);
+    if (after)
+        input_.keysHeld.insert(key);
+    else
+        input_.keysHeld.erase(key);
+}
+
+bool InputMapper::Handle(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // Keys released while away never arrive.
+            for (Source s : {kKeyboard, kGamepad})
+                for (Key k : std::unordered_set<Key>(held_[s]))
+                    SetKey(s, k, false);
+        }
+        return e.window.event != SDL_WINDOWEVENT_CLOSE;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        bool down = e.type == SDL_KEYDOWN;
+        SDL_Keycode code = e.key.keysym.sym;
+        if (down && code == SDLK_F11 && !e.key.repeat) toggleFullscreen_ = true;
+        if (pointer_.focusedField() && down) {
+            if (code == SDLK_BACKSPACE) pointer_.Backspace();
+            if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE)
+                pointer_.Submit();
+            return true;
+        }
+        if (auto key = MapKey(code); key && !(down && e.key.repeat)) SetKey(kKeyboard, *key, down);
+        return true;
+    }
+    case SDL_TEXTINPUT:
+        pointer_.TypeText(e.text.text);
+        return true;
+    case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+        Vector2 p = ToReference(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        input_.mousePosition = p;
+        float perPixel = kMouseAxisPerPixel / viewport_.scale;
+        input_.axes["Mouse X"] += static_cast<float>(e.motion.xrel) * perPixel;
+        input_.axes["Mouse Y"] -= static_cast<float>(e.motion.yrel) * perPixel;
+        if (input_.mouseHeld[0]) {
+            touches_.Moved(0, p);
+            pointer_.Move(0, p);
+        }
+        return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+        int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                     : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                     : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                            : -1;
+        if (button < 0) return true;
+        bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        Vector2 p = ToReference(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        input_.mousePosition = p;
+        input_.mouseHeld[button] = down;
+        (down ? input_.mouseDown : input_.mouseUp)[button] = true;
+        if (button == 0) {
+            if (down) {
+                touches_.Began(0, p);
+                pointer_.Down(0, p);
+            } else {
+                touches_.Ended(0, p);
+                pointer_.Up(0, p);
+            }
+        }
+        return true;
+    }
+    case SDL_MOUSEWHEEL:
+        input_.scrollDelta += e.wheel.preciseY;
+        return true;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        Vector2 p = ToReference(e.tfinger.x * static_cast<float>(windowWidth_),
+                                e.tfinger.y * static_cast<float>(windowHeight_));
+        long long finger = static_cast<long long>(e.tfinger.fingerId);
+        if (e.type == SDL_FINGERDOWN) {
+            auto used = [&](int candidate) {
+                for (const auto& [f, id] : fingerIds_)
+                    if (id == candidate) return true;
+                return false;
+            };
+            int id = 1;
+            while (used(id))
+                ++id;
+            fingerIds_[finger] = id;
+            touches_.Began(id, p);
+            pointer_.Down(id, p);
+            return true;
+        }
+        auto it = fingerIds_.find(finger);
+        if (it == fingerIds_.end()) return true;
+        if (e.type == SDL_FINGERMOTION) {
+            touches_.Moved(it->second, p);
+            pointer_.Move(it->second, p);
+        } else {
+            touches_.Ended(it->second, p);
+            pointer_.Up(it->second, p);
+            fingerIds_.erase(it);
+        }
+        return true;
+    }
+    default:
+        gamepad_.Handle(e, [this](Key k, bool down) { SetKey(kGamepad, k, down); });
+        return true;
+    }
+}
+
+void InputMapper::EndFrame() {
+    gamepad_.WriteAxes(input_);
+}
+
+} // namespace desktop

@@ -1,0 +1,59 @@
+// SDL events onto engine::Input and the interface pointer. The mouse is touch 0 and the
+// pointer; SDL touches are touches 1, 2, ...; positions are reference pixels, origin bottom
+// left. "Mouse X"/"Mouse Y" are the pointer's movement this frame in reference pixels times
+// 0.1 (about what a desktop mouse gives in Unity's axes), up positive. Keys map onto
+// engine::Key; while a text field has focus the keyboard types into it instead.
+#pragma once
+
+#include "platform/desktop/GamepadInput.h"
+#include "platform/desktop/TouchTracker.h"
+#include "platform/desktop/UiPointer.h"
+#include "platform/desktop/Viewport.h"
+
+#include <map>
+#include <optional>
+#include <unordered_set>
+#include <utility>
+
+union SDL_Event;
+
+namespace desktop {
+
+std::optional<engine::Key> MapKey(int sdlKeycode);
+
+class InputMapper {
+public:
+    InputMapper(engine::Input& input, UiPointer& pointer)
+        : input_(input), pointer_(pointer), touches_(input) {}
+
+    static constexpr float kMouseAxisPerPixel = 0.1f;
+
+    // Call before the frame's events: clears what lasts one frame.
+    void BeginFrame();
+    // Where the game sits in the window, for converting positions.
+    void SetViewport(const Viewport& viewport, int windowWidth, int windowHeight);
+    // One event. Returns false for a request to close the window.
+    bool Handle(const SDL_Event& event);
+    // After the events: gamepad axes.
+    void EndFrame();
+
+    GamepadInput& gamepad() { return gamepad_; }
+    bool fullscreenToggleRequested() { return std::exchange(toggleFullscreen_, false); }
+
+private:
+    enum Source { kKeyboard, kGamepad };
+    void SetKey(Source source, engine::Key key, bool down);
+    engine::Vector2 ToReference(float windowX, float windowY) const;
+
+    engine::Input& input_;
+    UiPointer& pointer_;
+    TouchTracker touches_;
+    GamepadInput gamepad_;
+    Viewport viewport_;
+    int windowWidth_ = 1280, windowHeight_ = 720;
+    std::unordered_set<engine::Key> held_[2];
+    std::map<long long, int> fingerIds_; // SDL finger -> touch id
+    bool toggleFullscreen_ = false;
+};
+
+} // namespace desktop

@@ -1,0 +1,86 @@
+// Streaming upload of the batch (orphaned each draw) and the R8 atlas rows that changed.
+#include "platform/desktop/QuadRenderer.h"
+
+#include "platform/desktop/Shaders.h"
+
+#include <cstddef>
+
+namespace desktop {
+
+bool QuadRenderer::Init(std::string& error) {
+    if (!program_.Build("", shaders::kInterfaceVertex, shaders::kInterfaceFragment)) {
+        error = "interface shader: " + program_.error();
+        return false;
+    }
+    program_.Use();
+    program_.Set("uImage", 0);
+    program_.Set("uGlyphs", 1);
+    vao_ = NewVertexArray();
+    vertices_ = NewBuffer();
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    auto attribute = [](GLuint slot, GLint size, GLenum type, GLboolean normalise, size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, type, normalise, sizeof(UiVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, x));
+    attribute(kTexCoord, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
+    attribute(kExtra, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, glyph));
+    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, r));
+    glBindVertexArray(0);
+    atlasTexture_ = NewTexture();
+    return true;
+}
+
+void QuadRenderer::SyncAtlas(FontAtlas& atlas) {
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (atlasVersion_ == 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, atlas.pixels().data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        atlas.TakeDirtyRows();
+    } else if (atlasVersion_ != atlas.version()) {
+        auto [first, last] = atlas.TakeDirtyRows();
+        if (last > first)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.width(), last - first, GL_RED,
+                            GL_UNSIGNED_BYTE,
+                            atlas.pixels().data() + static_cast<size_t>(first) * atlas.width());
+    }
+    atlasVersion_ = atlas.version();
+}
+
+void QuadRenderer::Draw(const UiBatch& batch, const Matrix4& projection, TextureCache& textures,
+                        FontAtlas* atlas) {
+    if (batch.empty()) return;
+    program_.Use();
+    program_.Set("uProjection", projection);
+    glActiveTexture(GL_TEXTURE1);
+    if (atlas) SyncAtlas(*atlas);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
+    glBindSampler(1, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, textures.interfaceSampler());
+
+    glBindVertexArray(vao_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
+    auto bytes = static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch.vertices().data());
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const UiDraw& draw : batch.draws()) {
+        glBindTexture(GL_TEXTURE_2D, textures.Get(draw.texture));
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.firstVertex),
+                     static_cast<GLsizei>(draw.vertexCount));
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+} // namespace desktop

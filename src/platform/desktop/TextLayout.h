@@ -1,0 +1,28 @@
+// Places glyphs of a text in a rect: lines split at '\n', each drawn left to right exactly as
+// stored (player texts are already shaped and in visual order), aligned by one of nine anchors.
+#pragma once
+
+#include "platform/desktop/FontAtlas.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/engine/ui/Text.h"
+
+#include <string_view>
+#include <vector>
+
+namespace desktop {
+
+struct GlyphQuad {
+    float left, bottom, right, top; // layout units (reference pixels for the interface), y up
+    float u0, v0, u1, v1;
+};
+
+struct TextBlock {
+    std::vector<GlyphQuad> quads;
+    float endX = 0, baselineY = 0; // pen position after the last glyph: where a caret goes
+};
+
+// `fontSize` is the em size in the rect's units.
+TextBlock LayoutText(FontAtlas& atlas, std::string_view utf8, const engine::Rect& rect,
+                     float fontSize, engine::TextAnchor alignment);
+
+} // namespace desktop

@@ -1,0 +1,76 @@
+// Triangle gathering and run splitting.
+#include "platform/desktop/UiBatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+UiVertex Make(float x, float y, float u, float v, float glyph, engine::Color c) {
+    return {x, y, 0, u, v, glyph, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+} // namespace
+
+void UiBatch::Clear() {
+    vertices_.clear();
+    draws_.clear();
+}
+
+void UiBatch::Push(const UiVertex& v, const engine::Texture2D* texture, bool glyph) {
+    // Glyphs join whatever run is open; an image needs a run of its own texture.
+    if (draws_.empty() || (!glyph && draws_.back().texture != texture)) {
+        if (!draws_.empty() && draws_.back().vertexCount == 0)
+            draws_.back().texture = texture;
+        else
+            draws_.push_back(
+                {glyph ? nullptr : texture, static_cast<uint32_t>(vertices_.size()), 0});
+    }
+    vertices_.push_back(v);
+    ++draws_.back().vertexCount;
+}
+
+void UiBatch::AddPolygon(const std::vector<engine::Vector2>& points, const engine::Rect& uvRect,
+                         engine::Color color, const engine::Texture2D* texture) {
+    if (points.size() < 3 || color.a <= 0.f) return;
+    auto vertex = [&](engine::Vector2 p) {
+        float u = uvRect.width != 0 ? (p.x - uvRect.x) / uvRect.width : 0;
+        float v = uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0;
+        return Make(p.x, p.y, u, v, 0, color);
+    };
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        Push(vertex(points[0]), texture, false);
+        Push(vertex(points[i]), texture, false);
+        Push(vertex(points[i + 1]), texture, false);
+    }
+}
+
+void UiBatch::AddRect(const engine::Rect& r, engine::Color color,
+                      const engine::Texture2D* texture) {
+    if (r.width <= 0 || r.height <= 0) return;
+    AddPolygon(
+        {{r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}},
+        r, color, texture);
+}
+
+void UiBatch::TransformVertices(size_t firstVertex, const Matrix4& matrix) {
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        UiVertex& v = vertices_[i];
+        engine::Vector3 p = matrix.TransformPoint({v.x, v.y, v.z});
+        v.x = p.x, v.y = p.y, v.z = p.z;
+    }
+}
+
+void UiBatch::AddGlyph(float left, float bottom, float right, float top, float u0, float v0,
+                       float u1, float v1, engine::Color color) {
+    if (color.a <= 0.f) return;
+    UiVertex a = Make(left, bottom, u0, v0, 1, color), b = Make(left, top, u0, v1, 1, color),
+             c = Make(right, top, u1, v1, 1, color), d = Make(right, bottom, u1, v0, 1, color);
+    for (const UiVertex& v : {a, b, c, a, c, d})
+        Push(v, nullptr, true);
+}
+
+} // namespace desktop

@@ -1,0 +1,52 @@
+// Coloured, textured triangles of the interface (and of 3D texts) gathered for one draw: runs of
+// consecutive triangles that share an image texture become one draw call. Glyph triangles read
+// the font atlas instead and never break a run.
+#pragma once
+
+#include "platform/desktop/Matrix4.h"
+#include "platform/engine/ui/RectTransform.h"
+#include "platform/render/Texture2D.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace desktop {
+
+struct UiVertex {
+    float x, y, z;
+    float u, v;
+    float glyph; // 1: a font-atlas glyph, 0: an image texel
+    uint8_t r, g, b, a;
+};
+
+struct UiDraw {
+    const engine::Texture2D* texture; // null: plain white
+    uint32_t firstVertex, vertexCount;
+};
+
+class UiBatch {
+public:
+    void Clear();
+    // A convex polygon, fanned from its first point; uvs follow the position inside `uvRect`.
+    void AddPolygon(const std::vector<engine::Vector2>& points, const engine::Rect& uvRect,
+                    engine::Color color, const engine::Texture2D* texture);
+    void AddRect(const engine::Rect& rect, engine::Color color,
+                 const engine::Texture2D* texture = nullptr);
+    // A glyph quad with explicit atlas coordinates, in the z = 0 plane.
+    void AddGlyph(float left, float bottom, float right, float top, float u0, float v0, float u1,
+                  float v1, engine::Color color);
+
+    // Moves the vertices from `firstVertex` on through `matrix` (a 3D text into the world).
+    void TransformVertices(size_t firstVertex, const Matrix4& matrix);
+
+    const std::vector<UiVertex>& vertices() const { return vertices_; }
+    const std::vector<UiDraw>& draws() const { return draws_; }
+    bool empty() const { return vertices_.empty(); }
+
+private:
+    void Push(const UiVertex& v, const engine::Texture2D* texture, bool glyph);
+    std::vector<UiVertex> vertices_;
+    std::vector<UiDraw> draws_;
+};
+
+} // namespace desktop

@@ -1,0 +1,183 @@
+// Interface painting, one node at a time in draw order.
+#include "platform/desktop/UiPainter.h"
+
+#include "platform/desktop/TextLayout.h"
+#include "platform/desktop/UiPointer.h"
+#include "platform/desktop/WidgetShapes.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
+#include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+using engine::Color;
+using engine::Rect;
+using engine::Vector2;
+
+namespace {
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+template <class T> T* Live(const engine::GameObject& go) {
+    T* c = go.GetComponent<T>();
+    return c && c->isActiveAndEnabled() ? c : nullptr;
+}
+
+// The scene's own graphic on a control's object, if it has one.
+const engine::Graphic* OwnGraphic(const engine::GameObject& go) {
+    for (const auto& c : go.components())
+        if (auto* g = dynamic_cast<const engine::Graphic*>(c.get()); g && g->isActiveAndEnabled())
+            return g;
+    return nullptr;
+}
+
+std::vector<Vector2> Disc(const Rect& r, int segments = 20) {
+    std::vector<Vector2> points;
+    Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    for (int i = 0; i < segments; ++i) {
+        float a = 2 * engine::kPi * static_cast<float>(i) / static_cast<float>(segments);
+        points.push_back(
+            {centre.x + std::cos(a) * r.width * 0.5f, centre.y + std::sin(a) * r.height * 0.5f});
+    }
+    return points;
+}
+
+float Luminance(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+} // namespace
+
+std::vector<Vector2> UiPainter::RadialFill(const Rect& r, float amount) {
+    amount = engine::mathf::Clamp01(amount);
+    if (amount <= 0) return {};
+    float hw = r.width * 0.5f, hh = r.height * 0.5f;
+    Vector2 centre{r.x + hw, r.y + hh};
+    // Angle 0 points down; angles grow clockwise on screen (down, left, up, right).
+    auto direction = [](float a) { return Vector2{-std::sin(a), -std::cos(a)}; };
+    auto onEdge = [&](float a) {
+        Vector2 d = direction(a);
+        float tx = std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e30f;
+        float ty = std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e30f;
+        return centre + d * std::min(tx, ty);
+    };
+    float end = amount * 2 * engine::kPi;
+    std::vector<float> angles{0.f};
+    for (Vector2 corner :
+         {Vector2{-hw, -hh}, Vector2{-hw, hh}, Vector2{hw, hh}, Vector2{hw, -hh}}) {
+        float a = std::atan2(-corner.x, -corner.y);
+        if (a < 0) a += 2 * engine::kPi;
+        if (a < end) angles.push_back(a);
+    }
+    angles.push_back(end);
+    std::sort(angles.begin(), angles.end());
+    std::vector<Vector2> points{centre};
+    for (float a : angles)
+        points.push_back(onEdge(a));
+    return points;
+}
+
+void UiPainter::Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBatch& out) const {
+    for (const UiNode& node : nodes)
+        PaintNode(node, timeSeconds, out);
+}
+
+void UiPainter::PaintText(const std::string& text, const Rect& rect, float fontSize,
+                          engine::TextAnchor alignment, Color color, UiBatch& out) const {
+    if (!atlas_ || text.empty() || fontSize <= 0) return;
+    TextBlock block = LayoutText(*atlas_, text, rect, fontSize, alignment);
+    for (const GlyphQuad& q : block.quads)
+        out.AddGlyph(q.left, q.bottom, q.right, q.top, q.u0, q.v0, q.u1, q.v1, color);
+}
+
+void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) const {
+    const engine::GameObject& go = *node.object;
+    const Rect& r = node.rect;
+
+    Color state = Color::White();
+    if (auto* button = Live<engine::Button>(go)) {
+        if (!button->interactable)
+            state = look.disabledTint;
+        else if (pointer_ && pointer_->IsPressed(*button))
+            state = look.pressedTint;
+    }
+
+    for (const auto& c : go.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* image = dynamic_cast<const engine::Image*>(c.get())) {
+            const engine::Sprite* sprite = image->sprite.get();
+            const engine::Texture2D* texture = sprite ? sprite->texture.get() : nullptr;
+            Color color =
+                Multiply(Multiply(sprite ? sprite->tint : Color::White(), image->color), state);
+            float amount = image->fillAmount();
+            using Fill = engine::Image::FillMethod;
+            if (image->fillMethod == Fill::None || amount >= 1.f)
+                out.AddRect(r, color, texture);
+            else if (image->fillMethod == Fill::Horizontal)
+                out.AddPolygon({{r.x, r.y},
+                                {r.x, r.y + r.height},
+                                {r.x + r.width * amount, r.y + r.height},
+                                {r.x + r.width * amount, r.y}},
+                               r, color, texture);
+            else if (image->fillMethod == Fill::Vertical)
+                out.AddPolygon({{r.x, r.y},
+                                {r.x, r.y + r.height * amount},
+                                {r.x + r.width, r.y + r.height * amount},
+                                {r.x + r.width, r.y}},
+                               r, color, texture);
+            else
+                out.AddPolygon(RadialFill(r, amount), r, color, texture);
+        } else if (auto* raw = dynamic_cast<const engine::RawImage*>(c.get())) {
+            out.AddRect(r, Multiply(raw->color, state), raw->texture.get());
+        } else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) {
+            PaintText(text->text, r, static_cast<float>(text->fontSize), text->alignment,
+                      Multiply(text->color, state), out);
+        }
+    }
+
+    const engine::Graphic* own = OwnGraphic(go);
+    bool invisible = own && own->color.a <= 0.f; // a see-through drag area: draw nothing
+    if (auto* slider = Live<engine::Slider>(go); slider && !invisible) {
+        SliderShape shape = ShapeSlider(r, slider->normalizedValue());
+        if (!own) {
+            out.AddRect(shape.track, look.trackColor);
+            out.AddRect(shape.fill, look.fillColor);
+        }
+        out.AddPolygon(Disc(shape.handle), shape.handle,
+                       slider->interactable ? look.handleColor
+                                            : Multiply(look.handleColor, look.disabledTint),
+                       nullptr);
+    }
+    if (auto* bar = Live<engine::Scrollbar>(go); bar && !invisible) {
+        if (!own) out.AddRect(r, look.trackColor);
+        Color handle =
+            bar->interactable ? look.handleColor : Multiply(look.handleColor, look.disabledTint);
+        handle.a *= 0.9f;
+        out.AddRect(ShapeScrollbar(r, bar->value(), bar->size).handle, handle);
+    }
+    if (auto* field = Live<engine::InputField>(go); field && !invisible) {
+        Color background = own ? own->color : look.fieldColor;
+        if (!own) out.AddRect(r, background);
+        Color ink = Luminance(background) > 0.5f ? Color{0.08f, 0.08f, 0.08f, 1} : Color::White();
+        float fontSize = std::min(r.height * 0.55f, 40.f);
+        PaintText(field->text(), r, fontSize, engine::TextAnchor::MiddleCenter, ink, out);
+        bool focused = pointer_ && pointer_->focusedField() == field;
+        if (focused && atlas_ && std::fmod(timeSeconds, 1.0) < 0.55) {
+            TextBlock block =
+                LayoutText(*atlas_, field->text(), r, fontSize, engine::TextAnchor::MiddleCenter);
+            float descent = atlas_->face().descent() * fontSize;
+            out.AddRect({block.endX + 1, block.baselineY + descent,
+                         std::max(1.5f, fontSize * 0.06f), fontSize},
+                        ink);
+        }
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,48 @@
+// Turns the interface tree into triangles: images (sprite texture or flat colour, tints, fill
+// amounts), raw images, texts, and the controls the widgets leave to the backend to draw
+// (slider track, fill and handle; scroll bar handle; text field box, text and caret). Buttons
+// tint their own graphic darker while pressed and grey when not interactable.
+#pragma once
+
+#include "platform/desktop/FontAtlas.h"
+#include "platform/desktop/UiBatch.h"
+#include "platform/desktop/UiTree.h"
+#include "platform/engine/ui/Text.h"
+
+#include <vector>
+
+namespace desktop {
+
+class UiPointer;
+
+struct UiLook {
+    engine::Color pressedTint{0.7f, 0.7f, 0.7f, 1};
+    engine::Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};
+    engine::Color trackColor{0.12f, 0.12f, 0.12f, 0.75f};
+    engine::Color fillColor{1.f, 0.62f, 0.12f, 1};
+    engine::Color handleColor{0.96f, 0.96f, 0.96f, 1};
+    engine::Color fieldColor{1, 1, 1, 0.92f};
+};
+
+class UiPainter {
+public:
+    // `pointer` (pressed buttons, the focused field) and `atlas` (texts) may be null.
+    UiPainter(const UiPointer* pointer, FontAtlas* atlas) : pointer_(pointer), atlas_(atlas) {}
+
+    void Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBatch& out) const;
+
+    // The points of an image rect filled by `amount` clockwise from the bottom: the radial
+    // gauges and timers.
+    static std::vector<engine::Vector2> RadialFill(const engine::Rect& rect, float amount);
+
+    UiLook look;
+
+private:
+    void PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) const;
+    void PaintText(const std::string& text, const engine::Rect& rect, float fontSize,
+                   engine::TextAnchor alignment, engine::Color color, UiBatch& out) const;
+    const UiPointer* pointer_;
+    FontAtlas* atlas_;
+};
+
+} // namespace desktop
