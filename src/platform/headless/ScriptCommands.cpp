@@ -8,6 +8,7 @@
 #include "platform/engine/ui/Text.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/ScriptedContacts.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -139,6 +140,14 @@ void SetField(ScriptRunner& r, const ScriptLine& line) {
     if (!t.isProperty()) throw ScriptError{line.words[1] + " is not a field"};
     if (!t.Write(ParseFor(*t.property, JoinValue(line, 2))))
         throw ScriptError{line.words[1] + " cannot be set"};
+}
+
+void Contact(ScriptRunner& r, const ScriptLine& line,
+             std::string (*deliver)(Engine&, GameObject&)) {
+    Target t = r.Resolve(line, 1);
+    GameObject* go = t.gameObject();
+    if (!go) throw ScriptError{line.words[1] + " is not an object"};
+    if (std::string error = deliver(r.engine(), *go); !error.empty()) throw ScriptError{error};
 }
 
 void Pref(ScriptRunner& r, const ScriptLine& line) {
@@ -424,6 +433,12 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
         {"press", {"press TARGET   (a player's click on a button)", Press}},
         {"slide", {"slide TARGET VALUE   (drag a slider or scroll bar)", Slide}},
         {"type", {"type TARGET \"TEXT\"   (type into an input field)", TypeText}},
+        {"enter",
+         {"enter TARGET   (the player car's \"Player\" collider enters that trigger)",
+          [](ScriptRunner& r, const ScriptLine& l) { Contact(r, l, EnterTrigger); }}},
+        {"collide",
+         {"collide TARGET   (the player car's \"Player\" collider hits that object)",
+          [](ScriptRunner& r, const ScriptLine& l) { Contact(r, l, Collide); }}},
         {"input",
          {"input NAME VALUE ...   (held driving inputs: throttle brake steer handbrake boost)",
           Input}},
