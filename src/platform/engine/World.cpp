@@ -35,20 +35,24 @@ World::~World() {
     for (Scene* scene : {active_.get(), persistent_.get()})
         for (GameObject* root : std::vector<GameObject*>(scene->roots_))
             DestroyNow(*root);
-    for (Scene* scene : std::vector<Scene*>(building_))
+    // A scene still loading may be freed on the way (a routine held its load), so take them
+    // one at a time.
+    while (!building_.empty()) {
+        Scene* scene = building_.back();
+        building_.pop_back();
         for (GameObject* root : std::vector<GameObject*>(scene->roots_))
-            DestroyNow(*root);
+            if (root->alive()) DestroyNow(*root);
+    }
     objects_.clear();
 }
 
 void World::OnSceneGone(Scene& scene) {
-    if (tearingDown_) return;
     auto it = std::find(building_.begin(), building_.end(), &scene);
     if (it == building_.end()) return;
     building_.erase(it);
     for (GameObject* root : std::vector<GameObject*>(scene.roots_))
-        DestroyNow(*root);
-    FlushDestroys();
+        if (root->alive()) DestroyNow(*root);
+    if (!tearingDown_) FlushDestroys();
 }
 
 std::unique_ptr<Scene> World::NewScene(int buildIndex, std::string name) {
