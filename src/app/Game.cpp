@@ -3,6 +3,7 @@
 
 #include "app/Settings.h"
 #include "platform/headless/ScriptRunner.h"
+#include "scenes/GameScenes.h"
 #include "server/lib/EmbeddedServer.h"
 
 #include <cstdio>
@@ -62,6 +63,7 @@ Game::Game(const Options& options, bool headless) {
     config.headless = headless;
     engine_ = std::make_unique<engine::Engine>(config);
     engine_->clock().Set(LocalWallClockNow(), 0);
+    scenes::RegisterGameScenes(*engine_);
 
     std::string warning;
     Settings settings = Settings::Load(config.assetsDir, profileDir_, warning);
