@@ -77,8 +77,16 @@ void SampleBuffer::AddNote(const Note& note) {
 
 void SampleBuffer::AddSample(float startSeconds, std::span<const float> sample, float gain) {
     const long start = std::lround(startSeconds * kRate);
-    for (size_t i = 0; i < sample.size(); ++i)
-        Add(start + static_cast<long>(i), gain * sample[i]);
+    const long count = static_cast<long>(sample.size());
+    // In runs that stay inside the buffer without wrapping.
+    for (long i = start < 0 && !circular_ ? -start : 0; i < count;) {
+        const long at = Wrap(start + i);
+        if (at < 0) break; // past the end of a one-shot
+        const long run = std::min(count - i, size() - at);
+        for (long j = 0; j < run; ++j)
+            data_[at + j] += gain * sample[i + j];
+        i += run;
+    }
 }
 
 void SampleBuffer::LowPass(float cutoffHz) {
