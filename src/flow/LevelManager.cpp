@@ -14,6 +14,7 @@ namespace kestrion {
 using engine::Ref;
 
 KES_REFLECT(LevelManager) {
+    t.Field("Anim", &LevelManager::Anim);
     t.Field("Cars", &LevelManager::Cars);
     t.Field("GameCars", &LevelManager::GameCars);
     t.Field("levels", &LevelManager::levels);
@@ -130,7 +131,9 @@ void LevelManager::SelectLevelMenu(int num) {
             if (car) car->SetActive(false);
         if (auto* car = At(GameCars, engine().prefs().GetInt(keys::CurrentCarSelected)))
             car->SetActive(true);
+        if (Anim) Anim->SetBool("EnterLevelAnim", true);
     } else if (num == 1) {
+        if (Anim) Anim->SetBool("EnterLevelAnim", false);
     }
 }
 

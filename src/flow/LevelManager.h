@@ -4,6 +4,7 @@
 #pragma once
 
 #include "flow/LoadingLevel.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/Image.h"
@@ -19,6 +20,7 @@ class LevelManager : public engine::Component {
     KES_COMPONENT(LevelManager, engine::Component)
 
 public:
+    engine::Ref<engine::Animator> Anim; // "EnterLevelAnim" opens and closes the detail panel
     engine::Ref<engine::GameObject> Cars;
     std::vector<engine::Ref<engine::GameObject>> GameCars;
     std::vector<engine::Ref<engine::Button>> levels;

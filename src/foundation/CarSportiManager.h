@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/WheelCollider.h"
 
 #include <memory>
 #include <vector>
@@ -27,15 +28,15 @@ public:
     std::shared_ptr<engine::Material> WindowColor;  // live window tint
     // Rim set k + 1 is rim style k; entry i is that style's rim on wheel i (4 each).
     Objects Rim1, Rim2, Rim3, Rim4, Rim5, Rim6, Rim7, Rim8, Rim9, Rim10, Rim11, Rim12, Rim13, Rim14;
-    Objects FrontWheel;                           // 2
-    Objects RearWheel;                            // 2
-    Objects FrontBumpers;                         // 15
-    Objects RearBumpers;                          // 10
-    Objects SideSkirt;                            // 10
-    Objects RoofBox;                              // 11
-    Objects LightBar;                             // 6
-    engine::Ref<engine::Component> FrontWheelCol; // no operation reads them
-    engine::Ref<engine::Component> RearWheelCol;
+    Objects FrontWheel;                                // 2
+    Objects RearWheel;                                 // 2
+    Objects FrontBumpers;                              // 15
+    Objects RearBumpers;                               // 10
+    Objects SideSkirt;                                 // 10
+    Objects RoofBox;                                   // 11
+    Objects LightBar;                                  // 6
+    engine::Ref<vehicle::WheelCollider> FrontWheelCol; // no operation reads them
+    engine::Ref<vehicle::WheelCollider> RearWheelCol;
     std::vector<float> SteerAngle; // steering assistance strength per steering stage
     engine::Ref<engine::TextMesh> FrontCity, FrontNum, FrontNum2, FrontChar;
     engine::Ref<engine::TextMesh> RearCity, RearNum, RearNum2, RearChar;

@@ -3,6 +3,7 @@
 #include "scenes/LevelMapBuilder.h"
 
 #include "flow/LevelGroups.h"
+#include "platform/anim/AnimatorPresets.h"
 #include "scenes/ProgrammerArt.h"
 #include "scenes/UiKit.h"
 
@@ -16,6 +17,8 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kButtonSize{78, 62};
+const ui::Place kDetailShown{{0, -30}, {720, 600}};
+constexpr Vector2 kDetailHidden{0, -760};
 constexpr float kButtonStep = 92;
 
 std::string LevelName(int id) {
@@ -24,12 +27,20 @@ std::string LevelName(int id) {
     return name;
 }
 
+// The node that holds the map panel and the detail panel, and the detail panel's animator.
+GameObject& LevelMap(GameObject& canvas) {
+    if (engine::Transform* existing = canvas.transform().Find("LevelMap"))
+        return existing->gameObject();
+    return ui::FillNode(canvas, "LevelMap");
+}
+
 GameObject& MapPanel(GameObject& canvas, const SceneArt& art) {
-    if (engine::Transform* existing = canvas.transform().Find("MapPanel"))
+    GameObject& map = LevelMap(canvas);
+    if (engine::Transform* existing = map.transform().Find("MapPanel"))
         return existing->gameObject();
     const InterfaceData& ui = art.ui;
     GameObject& panel =
-        ui::Panel(canvas, "MapPanel", {{0, -40}, {1240, 610}}, ui.Colour("panel")).gameObject();
+        ui::Panel(map, "MapPanel", {{0, -40}, {1240, 610}}, ui.Colour("panel")).gameObject();
     ui::Label(panel, "Title", ui.Text("mapTitle"), {{0, 270}, {500, 50}}, 32, ui.Colour("accent"));
     const char* names[2] = {"FirstMap", "SecondMap"};
     const char* titles[2] = {"firstMap", "secondMap"};
@@ -89,8 +100,9 @@ void BuildLevelButtons(GameObject& canvas, kestrion::LevelManager& levels, const
 void BuildLevelDetail(GameObject& canvas, kestrion::LevelManager& levels, const SceneArt& art) {
     const InterfaceData& ui = art.ui;
     engine::Color text = ui.Colour("text"), dim = ui.Colour("textDim");
+    GameObject& map = LevelMap(canvas);
     GameObject& detail =
-        ui::Panel(canvas, "LevelDetail", {{0, -30}, {720, 600}}, ui.Colour("panel")).gameObject();
+        ui::Panel(map, "LevelDetail", kDetailShown, ui.Colour("panel")).gameObject();
     levels.Einveronment_Back = ui::Picture(detail, "Background", {{0, 160}, {700, 270}},
                                            art::Flat(), engine::Color::White());
     ui::Panel(detail, "TitleStrip", {{0, 255}, {700, 70}}, {0, 0, 0, 0.45f});
@@ -134,6 +146,15 @@ void BuildLevelDetail(GameObject& canvas, kestrion::LevelManager& levels, const 
                ui.Colour("accent"), text, {&levels, "LoadLevel", {}});
     ui::Button(detail, "BackButton", ui.Text("back"), {{-160, -260}, {240, 64}},
                ui.Colour("panelLight"), text, {&levels, "SelectLevelMenu", 1});
+
+    // Off screen below until "EnterLevelAnim" slides it up.
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AddPanelLayer(
+        *controller, "LevelDetail", engine::PanelSwitch::Bool("EnterLevelAnim"),
+        engine::panel_motion::Slide("LevelDetail", kDetailHidden, kDetailShown.position), 0.35f);
+    auto& animator = map.AddComponent<engine::Animator>();
+    animator.SetController(controller);
+    levels.Anim = animator;
 }
 
 void ApplyLevelTable(kestrion::LevelManager& levels, const LevelTable& table) {
