@@ -11,6 +11,8 @@ namespace kestrion {
 namespace {
 constexpr int kCountUpSteps = 20;
 constexpr double kCountUpStepSeconds = 0.04;
+constexpr double kDialogSeconds = 1.5;
+constexpr int kDialogShow = 2, kDialogHide = 3;
 
 void Show(engine::Text* text, int amount, const std::string& prefix = {}) {
     if (text) text->text = prefix + std::to_string(amount);
@@ -60,7 +62,12 @@ void CoinWallet::BuyCoin(int value) {
 bool CoinWallet::Spend(int price, const std::string& notEnoughMessage) {
     int balance = Balance();
     if (balance < price) {
-        ErrorBox(notEnoughMessage);
+        if (dialogAnimator) {
+            if (dialogText) dialogText->text = notEnoughMessage;
+            ErrorBoxWait();
+        } else {
+            ErrorBox(notEnoughMessage);
+        }
         return false;
     }
     owner_.engine().prefs().SetInt(keys::Coin, balance - price);
@@ -84,6 +91,16 @@ engine::Routine CoinWallet::Notice(std::string txt) {
     co_await engine::WaitForSeconds(noticeSeconds);
     for (engine::Text* element : {noticeText.get(), secondNoticeText.get()})
         if (element) element->gameObject().SetActive(false);
+}
+
+void CoinWallet::ErrorBoxWait() {
+    owner_.StartCoroutine(Dialog());
+}
+
+engine::Routine CoinWallet::Dialog() {
+    if (dialogAnimator) dialogAnimator->SetInteger("ErrorBoxDialog", kDialogShow);
+    co_await engine::WaitForSeconds(kDialogSeconds);
+    if (dialogAnimator) dialogAnimator->SetInteger("ErrorBoxDialog", kDialogHide);
 }
 
 } // namespace kestrion

@@ -4,6 +4,7 @@
 // end when the owner's object leaves the scene.
 #pragma once
 
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
@@ -32,6 +33,10 @@ public:
     engine::Ref<engine::Text> noticeText;       // the notice element, inactive while idle
     engine::Ref<engine::Text> secondNoticeText; // shows the same message, where there are two
     double noticeSeconds = 2.0;                 // game time a notice stays up
+    // The garage's notice dialog instead of the notice element: its text and the animator
+    // whose "ErrorBoxDialog" shows (2) and hides (3) it.
+    engine::Ref<engine::Text> dialogText;
+    engine::Ref<engine::Animator> dialogAnimator;
 
     int Balance() const;
     // Count-up form: plays the coin sound, counts up from the old balance and stores the new
@@ -43,17 +48,20 @@ public:
     // Subtracts without any check and shows the new balance (callers check first).
     void BuyCoin(int value);
     bool CanAfford(int price) const { return Balance() >= price; }
-    // Subtracts the price when the balance covers it; otherwise shows the notice and keeps
-    // everything as it was.
+    // Subtracts the price when the balance covers it; otherwise shows the notice (the dialog
+    // where there is one) and keeps everything as it was.
     bool Spend(int price, const std::string& notEnoughMessage);
     void ShowBalance();
     // Shows `txt` for `noticeSeconds` of game time. A later notice replaces the text, but the
     // earlier one still hides the element when its own time is up.
     void ErrorBox(std::string txt);
+    // Shows the dialog for 1.5 s of game time; the caller has put the message in dialogText.
+    void ErrorBoxWait();
 
 private:
     engine::Routine CountUp(int coin, int value);
     engine::Routine Notice(std::string txt);
+    engine::Routine Dialog();
     engine::Text* CountUpTarget() const;
 
     engine::Component& owner_;

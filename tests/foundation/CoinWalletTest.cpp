@@ -148,4 +148,26 @@ TEST(CoinWallet, CarrierRegistersWalletSettingsUnderItsOwnNames) {
     EXPECT_EQ(f.carrier->wallet.coinText.get(), f.notice);
 }
 
+TEST(CoinWallet, GarageRefusalGoesThroughTheDialogForOneAndAHalfSeconds) {
+    Fixture f;
+    auto& animator = f.carrier->gameObject().AddComponent<engine::Animator>();
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddInt("ErrorBoxDialog");
+    animator.SetController(controller);
+    auto& dialog = f.carrier->gameObject().CreateChild("ErrorBoxtext").AddComponent<engine::Text>();
+    f.carrier->wallet.dialogAnimator = animator;
+    f.carrier->wallet.dialogText = dialog;
+    f.e->prefs().SetInt(keys::Coin, 99);
+
+    EXPECT_FALSE(f.carrier->wallet.Spend(100, kNotEnoughCoinsGarage));
+    EXPECT_EQ(dialog.text, kNotEnoughCoinsGarage);
+    EXPECT_EQ(animator.GetInteger("ErrorBoxDialog"), 2);
+    EXPECT_FALSE(f.notice->gameObject().activeSelf()); // the dialog replaces the notice
+    f.e.Frames(85);
+    EXPECT_EQ(animator.GetInteger("ErrorBoxDialog"), 2);
+    f.e.Frames(10);
+    EXPECT_EQ(animator.GetInteger("ErrorBoxDialog"), 3);
+    EXPECT_EQ(f.Stored(), 99);
+}
+
 } // namespace
