@@ -63,18 +63,16 @@ void Animator::Rebind() {
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameter::Type type) const {
-    int i = controller_ ? controller_->FindParameter(name) : -1;
-    const char* kind = type == AnimatorParameter::Type::Bool ? "bool" : "int";
-    if (i < 0) {
-        engine().log().Warning("Animator on " + gameObject().Path() + ": parameter '" +
-                               std::string(name) + "' does not exist");
-    } else if (controller_->parameters[i].type != type) {
-        engine().log().Warning("Animator on " + gameObject().Path() + ": parameter '" +
-                               std::string(name) + "' is not " +
-                               (type == AnimatorParameter::Type::Bool ? "a " : "an ") + kind);
-        return -1;
-    }
-    return i;
+    const int i = controller_ ? controller_->FindParameter(name) : -1;
+    const char* problem = nullptr;
+    if (i < 0)
+        problem = "does not exist";
+    else if (controller_->parameters[i].type != type)
+        problem = type == AnimatorParameter::Type::Bool ? "is not a bool" : "is not an int";
+    if (!problem) return i;
+    engine().log().Warning("Animator on " + gameObject().Path() + ": parameter '" +
+                           std::string(name) + "' " + problem);
+    return -1;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {

@@ -60,11 +60,7 @@ void SampleBuffer::AddNote(const Note& note) {
             const long run = at < 0 ? 1 : std::min(n - i, size() - at);
             float* out = at < 0 ? nullptr : data_.data() + at;
             for (long j = 0; j < run; ++j) {
-                if (out) {
-                    const int i0 = static_cast<int>(position);
-                    const float frac = static_cast<float>(position - i0);
-                    out[j] += gain * (table[i0] + (table[i0 + 1] - table[i0]) * frac);
-                }
+                if (out) out[j] += gain * Wavetable::Read(table, position);
                 gain += gainStep;
                 position += step;
                 if (position >= Wavetable::kSize) position -= Wavetable::kSize;

@@ -12,7 +12,7 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr float kHighestPartialHz = 18000.f;
 } // namespace
 
-Wavetable::Wavetable(std::span<const float> harmonics, std::span<const float> phasesCycles) {
+Wavetable::Wavetable(std::span<const float> harmonics) {
     std::vector<float> sine(kSize);
     for (int i = 0; i < kSize; ++i)
         sine[i] = static_cast<float>(std::sin(kTwoPi * i / kSize));
@@ -22,12 +22,10 @@ Wavetable::Wavetable(std::span<const float> harmonics, std::span<const float> ph
     for (int k = 1; k <= static_cast<int>(harmonics.size()); ++k) {
         const float amplitude = harmonics[k - 1];
         if (amplitude == 0.f) continue;
-        const double phase = k <= static_cast<int>(phasesCycles.size()) ? phasesCycles[k - 1] : 0;
-        const long offset = std::lround((phase - std::floor(phase)) * kSize);
         for (auto& level : levels_) {
             if (level.harmonics < k) break;
             for (long i = 0; i < kSize; ++i)
-                level.table[i] += amplitude * sine[(k * i + offset) % kSize];
+                level.table[i] += amplitude * sine[(k * i) % kSize];
         }
     }
     for (auto& level : levels_)
