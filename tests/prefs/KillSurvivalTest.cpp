@@ -86,8 +86,11 @@ TEST_P(PrefsKillSurvival, EveryReportedWriteIsThere) {
         if (poll(&p, 1, kPollTimeoutMs) <= 0) break;
         int step;
         ssize_t n = read(fds[0], &step, sizeof step);
-        if (n != sizeof step) break; // end of the pipe: the child is gone
-        ASSERT_EQ(step, lastReported + 1);
+        if (n != sizeof step) break;    // end of the pipe: the child is gone
+        if (step != lastReported + 1) { // still kill the child below, not leave it running
+            ADD_FAILURE() << "report " << step << " after " << lastReported;
+            break;
+        }
         lastReported = step;
         if (!killed && step + 1 >= killAfter) {
             kill(child, SIGKILL);
