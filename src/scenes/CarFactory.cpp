@@ -1,8 +1,10 @@
-// Stand-in car models: a box body, a cabin, four wheels and every part the rig record lists.
+// Stand-in car models: a box body and cabin on the vehicle kit's driving parts, with every part
+// the rig record lists.
 #include "scenes/CarFactory.h"
 
 #include "foundation/CarSportiManager.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/vehicle/CarAssembly.h"
 
 #include <cstdio>
 
@@ -122,16 +124,23 @@ GameObject& BuildCar(GameObject& container, int carId) {
     Part(car, "Body", {0, 0.7f, 0}, {1.8f, 0.6f, 4.0f}, record.CarBody);
     Part(car, "Cabin", {0, 1.25f, -0.3f}, {1.6f, 0.55f, 2.0f}, record.WindowColor);
 
+    // The kit's physics and driving parts: body, controller, wheel colliders and the visual
+    // wheels it poses; the rim sets hang under the visual wheels.
+    vehicle::CarSpec spec;
+    spec.name = name;
+    vehicle::CarAssembly assembly = vehicle::AssembleCar(car, spec);
+    record.FrontWheelCol = assembly.wheels[0];
+    record.RearWheelCol = assembly.wheels[2];
     auto tyre = paint("Tyre", "Lit", {0.08f, 0.08f, 0.08f, 1});
-    const Vector3 wheelSpots[4] = {
-        {-0.95f, 0.4f, 1.3f}, {0.95f, 0.4f, 1.3f}, {-0.95f, 0.4f, -1.3f}, {0.95f, 0.4f, -1.3f}};
     std::vector<engine::Ref<GameObject>>* rimSets[14] = {
         &record.Rim1,  &record.Rim2,  &record.Rim3,  &record.Rim4, &record.Rim5,
         &record.Rim6,  &record.Rim7,  &record.Rim8,  &record.Rim9, &record.Rim10,
         &record.Rim11, &record.Rim12, &record.Rim13, &record.Rim14};
     for (int w = 0; w < 4; ++w) {
-        GameObject& wheel =
-            Part(car, "Wheel" + std::to_string(w), wheelSpots[w], {0.3f, 0.8f, 0.8f}, tyre);
+        GameObject& wheel = assembly.wheelModels[w]->gameObject();
+        auto& renderer = wheel.AddComponent<engine::MeshRenderer>();
+        renderer.mesh = BoxMesh({spec.wheelWidth, spec.wheelRadius * 2, spec.wheelRadius * 2});
+        renderer.SetMaterial(tyre);
         (w < 2 ? record.FrontWheel : record.RearWheel).emplace_back(wheel);
         for (int style = 0; style < 14; ++style) {
             GameObject& rim = wheel.CreateChild("Rim" + std::to_string(style + 1));

@@ -1,6 +1,6 @@
 // The car container of the menu scene and the car models inside it. Until the vehicle kit's
-// real models exist, each car is a plain stand-in body with a complete rig record; BuildCar is
-// the one place the real models replace.
+// real models exist, each car is a plain stand-in body on the kit's vehicle controller with a
+// complete rig record; BuildCar is the one place the real models replace.
 #pragma once
 
 #include "platform/engine/GameObject.h"
