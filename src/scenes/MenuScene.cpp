@@ -61,8 +61,7 @@ void BuildCars(engine::Scene& scene, MenuBuild& b) {
         b.levels->GameCars.emplace_back(car->gameObject());
 }
 
-void BuildOverlayAndTables(engine::Scene& scene, MenuBuild& b) {
-    ApplyLevelTable(*b.levels, LoadLevelTable(scene.engine()));
+void BuildOverlay(MenuBuild& b) {
     BuildLoadingOverlay(*b.canvas, *b.art, *b.levels->LvlLoading);
 }
 
@@ -79,7 +78,9 @@ std::vector<engine::BuildStep> MenuScenePlan() {
         [b](engine::Scene&) { BuildLevelDetail(*b->canvas, *b->levels, *b->art); },
         [b](engine::Scene&) { BuildSettingsPage(*b); },
         [b](engine::Scene& scene) { BuildCars(scene, *b); },
-        [b](engine::Scene& scene) { BuildOverlayAndTables(scene, *b); },
+        // The level backgrounds are the heaviest paint: a step of their own.
+        [b](engine::Scene& scene) { ApplyLevelTable(*b->levels, LoadLevelTable(scene.engine())); },
+        [b](engine::Scene&) { BuildOverlay(*b); },
     };
 }
 
