@@ -192,6 +192,20 @@ void World::DontDestroyOnLoad(GameObject& object) {
     Refresh(root);
 }
 
+void World::DestroyComponentNow(Component& c) {
+    if (c.live_) {
+        c.live_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) {
+        engine_.routines().StopAll(&c);
+        c.OnDestroy();
+        engine_.routines().StopAll(&c); // OnDestroy may have started one
+    }
+    c.MarkDead();
+    componentsDirty_ = true;
+}
+
 void World::DestroyNow(GameObject& object) {
     Ref<GameObject> ref(object);
     object.destroyPending_ = true;
@@ -199,19 +213,8 @@ void World::DestroyNow(GameObject& object) {
     for (Transform* child : std::vector<Transform*>(object.transform_->children_))
         DestroyNow(child->gameObject());
     if (!ref) return;
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component* c = object.components_[i].get();
-        if (c->live_) {
-            c->live_ = false;
-            c->OnDisable();
-        }
-        if (c->awoken_) {
-            engine_.routines().StopAll(c);
-            c->OnDestroy();
-            engine_.routines().StopAll(c);
-        }
-        c->MarkDead();
-    }
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        DestroyComponentNow(*object.components_[i]);
     if (Transform* parent = object.transform_->parent_) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), object.transform_),
@@ -226,20 +229,8 @@ void World::FlushDestroys() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         auto components = std::move(componentDestroyQueue_);
         componentDestroyQueue_.clear();
-        for (Component* c : components) {
-            if (!c->alive()) continue;
-            if (c->live_) {
-                c->live_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) {
-                engine_.routines().StopAll(c);
-                c->OnDestroy();
-                engine_.routines().StopAll(c);
-            }
-            c->MarkDead();
-            componentsDirty_ = true;
-        }
+        for (Component* c : components)
+            if (c->alive()) DestroyComponentNow(*c);
         auto objects = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (GameObject* go : objects)

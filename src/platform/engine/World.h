@@ -64,6 +64,7 @@ private:
     void SetScene(GameObject& object, Scene& scene);
     void RemoveRoot(GameObject& object);
     void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
     // A scene dropped before it went live (an abandoned load) takes its objects with it.
     void OnSceneGone(Scene& scene);
     template <class Fn> void ForEachLive(Fn&& fn);
