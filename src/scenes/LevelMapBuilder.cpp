@@ -102,8 +102,8 @@ void BuildLevelDetail(GameObject& canvas, kestrion::LevelManager& levels, const 
     engine::Color text = ui.Colour("text"), dim = ui.Colour("textDim");
     GameObject& map = LevelMap(canvas);
     GameObject& detail =
-        ui::Panel(map, "LevelDetail", kDetailShown, ui.Colour("panel")).gameObject();
-    levels.Einveronment_Back = ui::Picture(detail, "Background", {{0, 160}, {700, 270}},
+        ui::Panel(map, "LevelDetail", kDetailShown, ui.Colour("panelSolid")).gameObject();
+    levels.Einveronment_Back = ui::Picture(detail, "Background", {{0, 170}, {700, 250}},
                                            art::Flat(), engine::Color::White());
     ui::Panel(detail, "TitleStrip", {{0, 255}, {700, 70}}, {0, 0, 0, 0.45f});
     levels.LevelTiltle = ui::Label(detail, "Title", "", {{60, 255}, {400, 50}}, 30, text,

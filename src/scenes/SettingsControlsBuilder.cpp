@@ -14,7 +14,7 @@ using kestrion::SettingsPage;
 
 namespace {
 
-constexpr float kRightColumn = 300, kLeftColumn = -300;
+constexpr float kRightColumn = 300, kLeftColumn = -320;
 constexpr Vector2 kOptionSize{140, 96};
 
 struct Builder {
@@ -23,7 +23,7 @@ struct Builder {
     const InterfaceData& ui;
 
     void RowTitle(GameObject& row, const std::string& text) {
-        ui::Label(row, "Caption", text, {{220, 0}, {160, 40}}, 24, ui.Colour("text"),
+        ui::Label(row, "Caption", text, {{215, 0}, {150, 40}}, 22, ui.Colour("text"),
                   engine::TextAnchor::MiddleRight);
     }
 
@@ -87,31 +87,31 @@ void BuildSettingsControls(GameObject& page, SettingsPage& handlers, const Scene
 
     GameObject& quality = b.Row("Quality", kRightColumn, 160);
     b.RowTitle(quality, ui.Text("quality"));
-    b.Option(quality, "High", -210, ui.Text("high"), art::QualityBars(3), "SetQuality", 2,
+    b.Option(quality, "High", -250, ui.Text("high"), art::QualityBars(3), "SetQuality", 2,
              h.HighImage, h.HighImageB);
-    b.Option(quality, "Medium", -60, ui.Text("medium"), art::QualityBars(2), "SetQuality", 1,
+    b.Option(quality, "Medium", -100, ui.Text("medium"), art::QualityBars(2), "SetQuality", 1,
              h.MedImage, h.MedImageB);
-    b.Option(quality, "Low", 90, ui.Text("low"), art::QualityBars(1), "SetQuality", 0, h.LowImage,
+    b.Option(quality, "Low", 50, ui.Text("low"), art::QualityBars(1), "SetQuality", 0, h.LowImage,
              h.LowImageB);
 
     GameObject& controller = b.Row("Controller", kRightColumn, 40);
     b.RowTitle(controller, ui.Text("controller"));
-    b.Option(controller, "Wheel", -210, ui.Text("wheel"), art::SteeringWheel(), "SetController", 2,
+    b.Option(controller, "Wheel", -250, ui.Text("wheel"), art::SteeringWheel(), "SetController", 2,
              h.SteerController, h.SteerControllerB);
-    b.Option(controller, "Tilt", -60, ui.Text("tilt"), art::TiltPhone(), "SetController", 1,
+    b.Option(controller, "Tilt", -100, ui.Text("tilt"), art::TiltPhone(), "SetController", 1,
              h.AcceController, h.AcceControllerB);
-    b.Option(controller, "Buttons", 90, ui.Text("buttons"), art::SteerButtons(), "SetController", 0,
+    b.Option(controller, "Buttons", 50, ui.Text("buttons"), art::SteerButtons(), "SetController", 0,
              h.ButtonController, h.ButtonControllerB);
 
     GameObject& sensitivity = b.Row("Sensitivity", kRightColumn, -60);
     b.RowTitle(sensitivity, ui.Text("sensitivity"));
-    h.sensitivity = b.Volume(sensitivity, "SetSensitivity", 0, -60, 0.5f, 4.f, 2.f);
+    h.sensitivity = b.Volume(sensitivity, "SetSensitivity", 0, -100, 0.5f, 4.f, 2.f);
 
     GameObject& gearbox = b.Row("Gearbox", kRightColumn, -170);
     b.RowTitle(gearbox, ui.Text("gearbox"));
-    b.Option(gearbox, "Manual", -135, ui.Text("manual"), art::ManualGear(), "SetGear", 1,
+    b.Option(gearbox, "Manual", -175, ui.Text("manual"), art::ManualGear(), "SetGear", 1,
              h.ManualImage, h.ManualImageB);
-    b.Option(gearbox, "Automatic", 15, ui.Text("automatic"), art::AutomaticGear(), "SetGear", 0,
+    b.Option(gearbox, "Automatic", -25, ui.Text("automatic"), art::AutomaticGear(), "SetGear", 0,
              h.AutomaticImage, h.AutomaticImageB);
 
     GameObject& sfx = b.Row("Sfx", kLeftColumn, 160);
