@@ -7,6 +7,7 @@
 namespace kestrion {
 
 KES_REFLECT(SettingMenu) {
+    t.Field("touchControls", &SettingMenu::touchControls);
     t.Field("AutoGearPanel", &SettingMenu::AutoGearPanel);
     t.Field("ManalGearPanel", &SettingMenu::ManalGearPanel);
     t.Field("GPmusic", &SettingMenu::GPmusic);
@@ -37,11 +38,30 @@ void SettingMenu::SoundController() {
     Sound(3);
 }
 
-void SettingMenu::OnControllerStored() {}
+vehicle::TouchControls* SettingMenu::Controls() {
+    // The level builds its controls on its own; find them the first time they are needed.
+    if (!touchControls) {
+        engine().world().ForEachObject(
+            [this](engine::GameObject& go) {
+                auto* found = go.GetComponent<vehicle::TouchControls>();
+                if (found) touchControls = found;
+                return found == nullptr;
+            },
+            true);
+    }
+    return touchControls.get();
+}
 
-void SettingMenu::OnSensitivityStored() {}
+void SettingMenu::OnControllerStored() {
+    if (auto* controls = Controls()) controls->ChangeController(3);
+}
+
+void SettingMenu::OnSensitivityStored() {
+    if (auto* controls = Controls()) controls->ChangeSteerSensitivity();
+}
 
 void SettingMenu::OnGearStored(int gear) {
+    if (auto* controls = Controls()) controls->ChangeGear();
     if (AutoGearPanel) AutoGearPanel->SetActive(gear == 0);
     if (ManalGearPanel) ManalGearPanel->SetActive(gear == 1);
 }

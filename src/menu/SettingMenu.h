@@ -6,6 +6,7 @@
 
 #include "menu/SettingsPage.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/vehicle/TouchControls.h"
 
 namespace kestrion {
 
@@ -15,6 +16,8 @@ class SettingMenu : public SettingsPage {
 public:
     SettingMenu();
 
+    // Found in the scene when not set; the level may create it after this panel.
+    engine::Ref<vehicle::TouchControls> touchControls;
     engine::Ref<engine::GameObject> AutoGearPanel, ManalGearPanel;
     engine::Ref<engine::AudioSource> GPmusic, BackMusic1, BackMusic2;
 
@@ -29,6 +32,9 @@ protected:
     void ApplySfxMute(bool muted) override;
     void ApplySfxVolume(float volume) override;
     engine::AudioSource* MusicSource() const override { return GPmusic.get(); }
+
+private:
+    vehicle::TouchControls* Controls();
 };
 
 } // namespace kestrion

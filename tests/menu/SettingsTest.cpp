@@ -7,6 +7,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/vehicle/TouchControls.h"
+#include "platform/vehicle/VehicleOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +165,30 @@ TEST(LevelSettings, ChangesApplyToTheLevelAudioAndGearPanels) {
     panel.SetGear(0);
     EXPECT_TRUE(autoPanel.activeSelf());
     EXPECT_FALSE(manualPanel.activeSelf());
+}
+
+TEST(LevelSettings, DrivingChangesReachTheTouchControlsAtOnceButNotFromTheMenu) {
+    GameSceneEngine e;
+    e.Open(1);
+    auto& options = e->Service<vehicle::VehicleOptions>();
+    e.Get<MenuManager>().SetController(1); // stored only, applied by the next level
+    EXPECT_EQ(e->prefs().GetInt(keys::Controller), 1);
+    EXPECT_FALSE(options.useTilt);
+
+    e.Open(2);
+    e.scene().CreateObject("Controls").AddComponent<vehicle::TouchControls>();
+    e.Frames(1); // the controls start and apply what is stored
+    EXPECT_TRUE(options.useTilt);
+    auto& panel = e.Get<SettingMenu>();
+    panel.SetController(2);
+    EXPECT_FALSE(options.useTilt);
+    EXPECT_TRUE(options.useSteeringWheel);
+    panel.sensitivity->SetValue(3.5f);
+    EXPECT_FLOAT_EQ(options.tiltSensitivity, 3.5f);
+    panel.SetGear(1);
+    EXPECT_FALSE(options.automaticGearbox);
+    panel.SetGear(0);
+    EXPECT_TRUE(options.automaticGearbox);
 }
 
 } // namespace
