@@ -148,3 +148,16 @@ expect pref Sensor absent
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptRunner, ReferenceFieldsReadAsTheWidgetTheyPointAt) {
+    Fixture f;
+    std::string out;
+    int status = f.Run("boot\npress /Canvas/Panel/Plus\nexpect text Counter.label \"5\"\n"
+                       "expect active Counter.panel true\n",
+                       &out);
+    EXPECT_EQ(status, 0) << out;
+}
+
+} // namespace

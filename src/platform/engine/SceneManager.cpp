@@ -49,7 +49,10 @@ Scene& SceneManager::GetActiveScene() const {
 
 void SceneManager::RunStep(AsyncOperation& op) {
     op.steps[op.stepsDone++](*op.scene);
-    op.progress_ = 0.9f * static_cast<float>(op.stepsDone) / static_cast<float>(op.steps.size());
+    // Exactly 0.9 once built: the loading bars compare against it.
+    op.progress_ = op.stepsDone == op.steps.size() ? 0.9f
+                                                   : 0.9f * static_cast<float>(op.stepsDone) /
+                                                         static_cast<float>(op.steps.size());
 }
 
 void SceneManager::Finish(AsyncOperation& op) {

@@ -60,6 +60,11 @@ Value ParseFor(const PropertyInfo& p, const std::string& text) {
     return v;
 }
 
+// A field that holds a widget reference reads as the widget, not as the reference's name.
+bool IsValueField(const Target& t) {
+    return t.isProperty() && t.property->kind != ValueKind::Object;
+}
+
 std::string Where(const Target& t) {
     if (auto go = t.gameObject()) return go->Path();
     return t.object ? t.object->Describe() : "?";
@@ -277,7 +282,7 @@ void ExpectText(ScriptRunner& r, const ScriptLine& line) {
     Need(line, 4);
     Target t = r.Resolve(line, 2);
     std::string actual;
-    if (t.isProperty())
+    if (IsValueField(t))
         actual = ToString(t.Read());
     else if (auto* text = t.Find<Text>())
         actual = text->text;
@@ -308,7 +313,7 @@ void ExpectColor(ScriptRunner& r, const ScriptLine& line) {
     if (!ParseValue(ValueKind::Color, JoinValue(line, 3), want))
         throw ScriptError{"expect R G B A"};
     Value actual;
-    if (t.isProperty())
+    if (IsValueField(t))
         actual = t.Read();
     else if (auto* g = t.Find<Graphic>())
         actual = g->color;
@@ -331,7 +336,7 @@ void ExpectValue(ScriptRunner& r, const ScriptLine& line) {
     Need(line, 4);
     Target t = r.Resolve(line, 2);
     Value actual;
-    if (t.isProperty())
+    if (IsValueField(t))
         actual = t.Read();
     else if (auto* s = t.Find<Slider>())
         actual = s->value();

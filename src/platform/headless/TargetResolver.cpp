@@ -76,6 +76,8 @@ bool Target::Write(const Value& value) const {
 }
 
 GameObject* Target::gameObject() const {
+    // An empty reference field names nothing, not the component that holds it.
+    if (property && property->kind == ValueKind::Object) return OwningObject(object);
     return OwningObject(object ? object : owner);
 }
 
