@@ -1,4 +1,6 @@
-// A box collider: `size` in the object's frame around `center`.
+// A box collider: `size` in the object's frame around `center`. A large static box (a floor)
+// is made of triangles: Bullet's ray casts against big convex boxes miss or land centimetres
+// off, and wheel rays need the ground exactly.
 #pragma once
 
 #include "platform/physics/Collider.h"
@@ -14,6 +16,7 @@ public:
 
 protected:
     std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) override;
+    std::unique_ptr<btCollisionShape> CreateStaticShape(Vector3 scale) override;
 
 private:
     Vector3 size_ = Vector3::One();

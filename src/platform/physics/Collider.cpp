@@ -32,6 +32,10 @@ void Collider::OnDisable() {
     if (world_) world_->Remove(*this);
 }
 
+std::unique_ptr<btCollisionShape> Collider::CreateStaticShape(Vector3 scale) {
+    return CreateShape(scale);
+}
+
 void Collider::ShapeChanged() {
     if (world_)
         world_->MarkShapeDirty(*this);

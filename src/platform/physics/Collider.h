@@ -45,6 +45,9 @@ public:
 protected:
     // The shape in the object's frame (without `center`), scaled by the object's world scale.
     virtual std::unique_ptr<btCollisionShape> CreateShape(Vector3 scale) = 0;
+    // The shape when it stands alone and never moves; the same unless a form of it answers
+    // ray casts better.
+    virtual std::unique_ptr<btCollisionShape> CreateStaticShape(Vector3 scale);
     // Where the shape's own origin sits in the object's frame, scaled.
     virtual Vector3 ShapeOffset(Vector3 scale) const { return Vector3::Scale(center_, scale); }
     // Triangle meshes and heightfields can only be static.
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<btCollisionObject> object_; // static and trigger colliders
     Vector3 shapeScale_;
     bool shapeDirty_ = true;
+    bool staticShape_ = false;  // shape_ came from CreateStaticShape
     Rigidbody* body_ = nullptr; // the body whose compound holds this collider
     Vector3 placedPosition_;    // the pose the static object was last given
     Quaternion placedRotation_;

@@ -2,44 +2,11 @@
 #include "platform/physics/MeshCollider.h"
 
 #include "platform/physics/BulletConvert.h"
+#include "platform/physics/TriangleMeshShape.h"
 
 #include <btBulletCollisionCommon.h>
 
 namespace engine {
-
-namespace {
-
-// Bullet keeps pointers into the triangle arrays, so the shape carries its own copy.
-struct TriangleData {
-    std::vector<btScalar> vertices;
-    std::vector<int> indices;
-    btTriangleIndexVertexArray array;
-
-    TriangleData(const std::vector<Vector3>& v, const std::vector<uint32_t>& t, Vector3 scale)
-        : indices(t.begin(), t.end()) {
-        vertices.reserve(v.size() * 3);
-        for (Vector3 p : v) {
-            p = Vector3::Scale(p, scale);
-            vertices.insert(vertices.end(), {p.x, p.y, p.z});
-        }
-        btIndexedMesh mesh;
-        mesh.m_numTriangles = int(indices.size() / 3);
-        mesh.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
-        mesh.m_triangleIndexStride = 3 * int(sizeof(int));
-        mesh.m_numVertices = int(v.size());
-        mesh.m_vertexBase = reinterpret_cast<const unsigned char*>(vertices.data());
-        mesh.m_vertexStride = 3 * int(sizeof(btScalar));
-        array.addIndexedMesh(mesh, PHY_INTEGER);
-    }
-};
-
-class OwnedTriangleMesh : private TriangleData, public btBvhTriangleMeshShape {
-public:
-    OwnedTriangleMesh(const std::vector<Vector3>& v, const std::vector<uint32_t>& t, Vector3 s)
-        : TriangleData(v, t, s), btBvhTriangleMeshShape(&array, true) {}
-};
-
-} // namespace
 
 KES_REFLECT(MeshCollider) {
     t.Property<bool>(
@@ -71,7 +38,7 @@ std::unique_ptr<btCollisionShape> MeshCollider::CreateShape(Vector3 scale) {
         return hull;
     }
     if (triangles_.empty()) return nullptr;
-    return std::make_unique<OwnedTriangleMesh>(vertices_, triangles_, scale);
+    return std::make_unique<TriangleMeshShape>(vertices_, triangles_, scale);
 }
 
 } // namespace engine

@@ -149,11 +149,12 @@ void PhysicsWorld::MarkBodyDirty(Rigidbody& body) {
 }
 
 void PhysicsWorld::AddAction(btActionInterface& action) {
-    world_->addAction(&action);
+    if (std::find(actions_.begin(), actions_.end(), &action) == actions_.end())
+        actions_.push_back(&action);
 }
 
 void PhysicsWorld::RemoveAction(btActionInterface& action) {
-    world_->removeAction(&action);
+    EraseValue(actions_, &action);
 }
 
 // --- colliders ------------------------------------------------------------------------------
@@ -179,10 +180,12 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childInd
     return nullptr;
 }
 
-void PhysicsWorld::EnsureShape(Collider& collider) {
-    if (collider.shape_ && !collider.shapeDirty_) return;
+void PhysicsWorld::EnsureShape(Collider& collider, bool forStatic) {
+    if (collider.shape_ && !collider.shapeDirty_ && collider.staticShape_ == forStatic) return;
     collider.shapeScale_ = collider.transform().lossyScale();
-    collider.shape_ = collider.CreateShape(collider.shapeScale_);
+    collider.shape_ = forStatic ? collider.CreateStaticShape(collider.shapeScale_)
+                                : collider.CreateShape(collider.shapeScale_);
+    collider.staticShape_ = forStatic;
     collider.shapeDirty_ = false;
 }
 
@@ -207,7 +210,7 @@ void PhysicsWorld::Detach(Collider& collider) {
 }
 
 void PhysicsWorld::InsertStatic(Collider& collider) {
-    EnsureShape(collider);
+    EnsureShape(collider, true);
     if (!collider.shape_) return; // nothing to collide with yet (no mesh, no heights)
     if (!collider.object_) collider.object_ = std::make_unique<btCollisionObject>();
     btCollisionObject& object = *collider.object_;
@@ -248,7 +251,7 @@ void PhysicsWorld::RebuildCompound(Rigidbody& body) {
     auto compound = std::make_unique<btCompoundShape>();
     std::vector<Collider*> kept;
     for (Collider* c : body.colliders_) {
-        EnsureShape(*c);
+        EnsureShape(*c, false);
         if (!c->shape_) continue;
         Transform& ct = c->transform();
         Quaternion rotation = ct.rotation();
@@ -388,6 +391,8 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Step(float dt) {
     SyncTransforms();
+    for (btActionInterface* action : std::vector<btActionInterface*>(actions_))
+        action->updateAction(world_.get(), dt);
     world_->stepSimulation(dt, 0); // exactly one step of the engine's fixed dt
     ++stepCount_;
     WriteBack();
@@ -470,7 +475,8 @@ void PhysicsWorld::DispatchEvents() {
 // --- queries --------------------------------------------------------------------------------
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
-                                                float maxDistance, bool hitTriggers) {
+                                                float maxDistance, bool hitTriggers,
+                                                const Rigidbody* ignore) {
     SyncTransforms();
     Vector3 dir = direction.Normalized();
     if (dir == Vector3{} || !(maxDistance > 0)) return std::nullopt;
@@ -480,11 +486,16 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     struct Closest : btCollisionWorld::ClosestRayResultCallback {
         using ClosestRayResultCallback::ClosestRayResultCallback;
         int childIndex = -1;
+        const btCollisionObject* skip = nullptr;
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return proxy->m_clientObject != skip && ClosestRayResultCallback::needsCollision(proxy);
+        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
             childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
         }
     } callback(from, to);
+    if (ignore) callback.skip = ignore->bulletBody();
     callback.m_collisionFilterGroup = kDynamicGroup;
     callback.m_collisionFilterMask = hitTriggers ? kAllGroups : kAllGroups & ~kTriggerGroup;
     world_->rayTest(from, to, callback);

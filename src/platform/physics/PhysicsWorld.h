@@ -46,10 +46,11 @@ public:
     Vector3 gravity() const { return gravity_; }
     void SetGravity(Vector3 g);
 
-    // The closest non-trigger collider along the ray (triggers too when asked).
+    // The closest non-trigger collider along the ray (triggers too when asked), passing
+    // through the colliders of `ignore`.
     std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
-                                      bool hitTriggers = false);
+                                      bool hitTriggers = false, const Rigidbody* ignore = nullptr);
     // The top-most enabled screen collider under a point in reference pixels.
     ScreenCollider2D* Raycast2D(Vector2 screenPoint) const;
 
@@ -59,7 +60,10 @@ public:
     // Applies pending additions, removals, shape changes and moves made by code.
     void SyncTransforms();
 
-    // For the vehicle kit: actions are stepped inside the Bullet step.
+    // For the vehicle kit. Actions run at the start of every step, after the scene's moves are
+    // synced and before Bullet integrates, so what they push shows in the same step's motion
+    // (run after the integration, as Bullet runs its own actions, a car at rest would read
+    // the speed of one step of gravity).
     btDiscreteDynamicsWorld& bullet() { return *world_; }
     void AddAction(btActionInterface& action);
     void RemoveAction(btActionInterface& action);
@@ -93,7 +97,7 @@ private:
     void Detach(Collider& collider);
     void PlaceStatic(Collider& collider, bool force);
     void InsertStatic(Collider& collider);
-    void EnsureShape(Collider& collider);
+    void EnsureShape(Collider& collider, bool forStatic);
     void RebuildCompound(Rigidbody& body);
     void InsertBody(Rigidbody& body);
     void ApplyBodyMode(Rigidbody& body, bool fromRest);
@@ -114,6 +118,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<ScreenCollider2D*> screenColliders_;
+    std::vector<btActionInterface*> actions_;
     bool topologyDirty_ = false;
     bool shapesDirty_ = false;
     uint32_t nextId_ = 1;

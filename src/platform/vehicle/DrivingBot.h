@@ -1,0 +1,57 @@
+// A driver for tests, benchmarks and demos: takes a car round a list of waypoints (start,
+// checkpoints in order, finish) on the real physics, writing the car's CarControl each physics
+// step. It follows the path a little ahead of the car, slows for the bends it sees coming,
+// backs out when stuck, and puts the car back on the path upright after a roll.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/vehicle/CarController.h"
+
+#include <vector>
+
+namespace vehicle {
+
+class DrivingBot : public engine::Component {
+    KES_COMPONENT(DrivingBot, engine::Component)
+
+public:
+    engine::Ref<CarController> car; // the controller on this object when empty
+    std::vector<engine::Vector3> waypoints;
+    bool loop = false;        // round and round: every return to waypoint 0 is a lap
+    float waypointRadius = 8; // metres: a waypoint this close counts as reached
+    float maxSpeedKmh = 150;
+    float cornerAcceleration = 6;  // m/s^2 sideways it dares in a bend
+    float brakingDeceleration = 6; // m/s^2 it plans its braking with
+    float stuckSeconds = 2;
+
+    int nextWaypoint() const { return next_; }
+    bool finished() const { return finished_; }
+    int laps() const { return laps_; }
+    int resets() const { return resets_; }
+    // From the first waypoint again.
+    void Restart();
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+
+private:
+    engine::Vector3 Waypoint(int i) const;
+    int Count() const { return static_cast<int>(waypoints.size()); }
+    engine::Vector3 PreviousPoint() const;
+    void Advance(engine::Vector3 position);
+    engine::Vector3 AimPoint(engine::Vector3 position, float lookAhead) const;
+    float TargetSpeed(engine::Vector3 position) const;
+    void PutBackOnPath(CarController& c);
+    void ShiftManually(CarController& c, CarControl& control, bool wantReverse) const;
+
+    int next_ = 0;
+    bool finished_ = false;
+    int laps_ = 0, resets_ = 0;
+    engine::Vector3 start_;
+    float stuckTimer_ = 0, reverseTimer_ = 0, upsideDownTimer_ = 0;
+    int backOuts_ = 0; // since the last waypoint reached
+    bool passedAny_ = false;
+};
+
+} // namespace vehicle

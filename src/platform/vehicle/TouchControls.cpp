@@ -1,0 +1,208 @@
+// Merging the player's inputs into the cars' control, and the stored driving settings.
+#include "platform/vehicle/TouchControls.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/prefs/PrefStore.h"
+#include "platform/vehicle/VehicleOptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vehicle {
+
+using engine::Input;
+using engine::Key;
+using engine::Touch;
+
+namespace {
+constexpr float kWheelReturnDegreesPerSecond = 540.f;
+constexpr float kStickOn = 0.5f; // axes that stand for buttons
+} // namespace
+
+KES_REFLECT(TouchControls) {
+    t.Handler("ChangeController", &TouchControls::ChangeController);
+    t.Handler("ChangeSteerSensitivity", &TouchControls::ChangeSteerSensitivity);
+    t.Handler("ChangeGear", &TouchControls::ChangeGear);
+    t.Handler("ApplyStoredSettings", &TouchControls::ApplyStoredSettings);
+    t.Field("carControllers", &TouchControls::carControllers);
+    t.Field("steeringWheelLockDegrees", &TouchControls::steeringWheelLockDegrees);
+    t.Property<float>("throttle", [](TouchControls& c) { return c.current().throttle; });
+    t.Property<float>("brake", [](TouchControls& c) { return c.current().brake; });
+    t.Property<float>("steer", [](TouchControls& c) { return c.current().steer; });
+}
+
+VehicleOptions& TouchControls::options() {
+    return engine().Service<VehicleOptions>();
+}
+
+void TouchControls::Start() {
+    RefreshCarList();
+    ApplyStoredSettings();
+}
+
+void TouchControls::ApplyStoredSettings() {
+    ChangeController(3);
+    ChangeSteerSensitivity();
+    ChangeGear();
+}
+
+void TouchControls::ChangeController(int index) {
+    VehicleOptions& o = options();
+    prefs::PrefStore& p = engine().prefs();
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+        o.useTilt = index == 1;
+        o.useSteeringWheel = index == 2;
+        p.SetInt("Controller", index);
+        break;
+    case 3:
+        if (!p.HasKey("Controller")) {
+            p.SetInt("Controller", 0);
+        } else if (int stored = p.GetInt("Controller"); stored >= 0 && stored <= 2) {
+            ChangeController(stored);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TouchControls::ChangeSteerSensitivity() {
+    options().tiltSensitivity = engine().prefs().GetFloat("Sensor", 2.f);
+}
+
+void TouchControls::ChangeGear() {
+    prefs::PrefStore& p = engine().prefs();
+    if (!p.HasKey("GearSet")) {
+        options().automaticGearbox = false;
+        return;
+    }
+    int gearSet = p.GetInt("GearSet");
+    if (gearSet == 0) options().automaticGearbox = true;
+    if (gearSet == 1) options().automaticGearbox = false;
+}
+
+void TouchControls::RefreshCarList() {
+    carControllers.clear();
+    engine().world().ForEachObject(
+        [this](engine::GameObject& go) {
+            for (const auto& c : go.components())
+                if (auto* car = dynamic_cast<CarController*>(c.get()))
+                    carControllers.emplace_back(car);
+            return true;
+        },
+        true);
+}
+
+bool TouchControls::Held(const engine::Ref<engine::RectTransform>& control) const {
+    engine::RectTransform* rect = control.get();
+    if (!rect || !rect->isActiveAndEnabled()) return false;
+    engine::Rect area = rect->WorldRect();
+    for (const Touch& t : engine().input().touches)
+        if (t.phase != Touch::Phase::Ended && area.Contains(t.position)) return true;
+    return false;
+}
+
+bool TouchControls::Pressed(const engine::Ref<engine::RectTransform>& control) const {
+    engine::RectTransform* rect = control.get();
+    if (!rect || !rect->isActiveAndEnabled()) return false;
+    engine::Rect area = rect->WorldRect();
+    for (const Touch& t : engine().input().touches)
+        if (t.phase == Touch::Phase::Began && area.Contains(t.position)) return true;
+    return false;
+}
+
+void TouchControls::UpdateSteeringWheel(float dt) {
+    engine::RectTransform* wheel = steeringWheel.get();
+    const auto& touches = engine().input().touches;
+    auto angleOf = [&](engine::Vector2 p, const engine::Rect& r) {
+        return std::atan2(p.y - (r.y + r.height / 2), p.x - (r.x + r.width / 2)) * engine::kRad2Deg;
+    };
+    const Touch* finger = nullptr;
+    if (wheel && wheel->isActiveAndEnabled() && options().useSteeringWheel) {
+        engine::Rect area = wheel->WorldRect();
+        for (const Touch& t : touches) {
+            if (wheelFinger_ < 0 && t.phase == Touch::Phase::Began && area.Contains(t.position)) {
+                wheelFinger_ = t.fingerId;
+                wheelGrabAngle_ = angleOf(t.position, area);
+            }
+            if (t.fingerId == wheelFinger_ && t.phase != Touch::Phase::Ended) finger = &t;
+        }
+        if (finger) {
+            // Screen angles grow anticlockwise; turning the wheel clockwise steers right.
+            float angle = angleOf(finger->position, area);
+            float delta = std::remainder(angle - wheelGrabAngle_, 360.f);
+            wheelGrabAngle_ = angle;
+            wheelDegrees_ = std::clamp(wheelDegrees_ - delta, -steeringWheelLockDegrees,
+                                       steeringWheelLockDegrees);
+            return;
+        }
+    }
+    wheelFinger_ = -1;
+    wheelDegrees_ = engine::mathf::MoveTowards(wheelDegrees_, 0, kWheelReturnDegreesPerSecond * dt);
+}
+
+void TouchControls::ReadInput(float dt) {
+    const Input& in = engine().input();
+    const VehicleOptions& o = options();
+    auto key = [&](Key a, Key b) { return in.GetKey(a) || in.GetKey(b); };
+    auto on = [](bool b) { return b ? 1.f : 0.f; };
+
+    CarControl c;
+    c.throttle = std::max({on(key(Key::Up, Key::W)), in.GetAxis("throttle"),
+                           in.GetAxis("GamepadThrottle"), on(Held(gasButton))});
+    c.brake = std::max({on(key(Key::Down, Key::S)), in.GetAxis("brake"), in.GetAxis("GamepadBrake"),
+                        on(Held(brakeButton))});
+
+    float digital = on(key(Key::Right, Key::D) || Held(rightButton)) -
+                    on(key(Key::Left, Key::A) || Held(leftButton));
+    // Keys swing the steering over a moment instead of snapping it, and let go faster.
+    float rate = digitalSteerPerSecond * (digital == 0 ? 2 : 1) * dt;
+    digitalSteer_ = engine::mathf::MoveTowards(digitalSteer_, digital, rate);
+    float analog = in.GetAxis("steer") + in.GetAxis("GamepadSteer");
+    if (o.useTilt) analog += in.acceleration.x * o.tiltSensitivity;
+    if (o.useSteeringWheel && steeringWheelLockDegrees > 0)
+        analog += wheelDegrees_ / steeringWheelLockDegrees;
+    c.steer = std::clamp(digitalSteer_ + analog, -1.f, 1.f);
+
+    c.handbrake = in.GetKey(Key::Space) || in.GetAxis("handbrake") > kStickOn ||
+                  in.GetAxis("GamepadHandbrake") > kStickOn || Held(handbrakeButton);
+    c.boost = in.GetKey(Key::LeftShift) || in.GetAxis("boost") > kStickOn ||
+              in.GetAxis("GamepadBoost") > kStickOn || Held(boostButton);
+    c.gearUp = in.GetKeyDown(Key::E) || Pressed(gearUpButton);
+    c.gearDown = in.GetKeyDown(Key::Q) || Pressed(gearDownButton);
+    current_ = c;
+}
+
+void TouchControls::ShowSteeringControls() {
+    const VehicleOptions& o = options();
+    bool buttons = !o.useTilt && !o.useSteeringWheel;
+    auto show = [](const engine::Ref<engine::RectTransform>& control, bool visible) {
+        if (engine::RectTransform* r = control.get(); r && r->gameObject().activeSelf() != visible)
+            r->gameObject().SetActive(visible);
+    };
+    show(leftButton, buttons);
+    show(rightButton, buttons);
+    show(steeringWheel, o.useSteeringWheel);
+}
+
+void TouchControls::Update() {
+    float dt = engine().time().deltaTime;
+    ShowSteeringControls();
+    UpdateSteeringWheel(dt);
+    ReadInput(dt);
+    for (auto& ref : carControllers) {
+        CarController* car = ref.get();
+        if (!car || !car->isActiveAndEnabled() || car->externalControl) continue;
+        CarControl c = current_;
+        // A shift asked for in a frame without a physics step waits for the next one.
+        c.gearUp = c.gearUp || car->control.gearUp;
+        c.gearDown = c.gearDown || car->control.gearDown;
+        car->control = c;
+    }
+}
+
+} // namespace vehicle

@@ -1,0 +1,132 @@
+// The driving bot on the hilly test course: a lap for cars of several sizes, and coming back
+// from a roll.
+#include "platform/vehicle/DrivingBot.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/vehicle/CarAssembly.h"
+#include "platform/vehicle/TestCourse.h"
+#include "platform/vehicle/VehicleOptions.h"
+#include "support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace engine;
+using namespace vehicle;
+using testing_support::TestEngine;
+
+namespace {
+
+struct BotRun {
+    TestEngine e;
+    TestCourse course;
+    CarAssembly car;
+    DrivingBot* bot = nullptr;
+
+    BotRun(const CarSpec& spec, uint32_t seed) {
+        CourseSpec courseSpec;
+        courseSpec.seed = seed;
+        courseSpec.hillHeight = 12;
+        course = BuildTestCourse(e.scene(), courseSpec);
+        car = BuildTestCar(e.scene(), spec);
+        car.controller->ResetTo(course.startPosition, course.startRotation);
+        car.controller->StartEngine();
+        bot = &car.root->AddComponent<DrivingBot>();
+        // Start, checkpoints in order, and the finish back at the start.
+        bot->waypoints = course.waypoints;
+        bot->waypoints.push_back(course.waypoints.front());
+    }
+    // Game seconds to the finish, or -1.
+    float Drive(float limitSeconds) {
+        for (int frame = 0; frame < limitSeconds * 60; ++frame) {
+            if (bot->finished()) return frame / 60.f;
+            e.Frames(1);
+        }
+        return -1;
+    }
+};
+
+struct CarCase {
+    const char* name;
+    CarSpec spec;
+    uint32_t seed;
+    bool automatic;
+};
+
+void PrintTo(const CarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+CarSpec Truck() {
+    CarSpec s;
+    s.massKg = 2300;
+    s.maxEngineTorque = 1700;
+    s.chassisSize = {2.0f, 0.95f, 4.9f};
+    s.wheelBase = 3.1f;
+    s.trackWidth = 1.8f;
+    s.wheelRadius = 0.44f;
+    s.spring = 70000;
+    s.damper = 6500;
+    s.brakeTorque = 2200;
+    s.driveType = DriveType::AllWheel;
+    return s;
+}
+
+CarSpec Buggy() {
+    CarSpec s;
+    s.massKg = 950;
+    s.maxEngineTorque = 800;
+    s.chassisSize = {1.6f, 0.6f, 3.5f};
+    s.wheelBase = 2.25f;
+    s.trackWidth = 1.45f;
+    s.wheelRadius = 0.32f;
+    s.spring = 30000;
+    s.damper = 2900;
+    return s;
+}
+
+class DrivingBotLap : public ::testing::TestWithParam<CarCase> {};
+
+TEST_P(DrivingBotLap, FinishesTheHillyLoopWithoutHelp) {
+    const CarCase& c = GetParam();
+    BotRun run(c.spec, c.seed);
+    run.e->Service<VehicleOptions>().automaticGearbox = c.automatic;
+    run.e.Frames(1);
+    EXPECT_EQ(run.bot->nextWaypoint(), 1); // it starts on waypoint 0
+    float seconds = run.Drive(150);
+    EXPECT_GT(seconds, 0) << "stuck before waypoint " << run.bot->nextWaypoint();
+    EXPECT_LT(seconds, 80);
+    EXPECT_EQ(run.bot->resets(), 0);
+    EXPECT_LT(Vector3::Distance(run.car.root->transform().position(), run.course.waypoints[0]),
+              30.f);
+    run.e.Frames(8 * 60);
+    EXPECT_LT(run.car.controller->speedKmh(), 1); // and stops there
+}
+
+INSTANTIATE_TEST_SUITE_P(Cars, DrivingBotLap,
+                         ::testing::Values(CarCase{"Stock", CarSpec{}, 1, true},
+                                           CarCase{"Truck", Truck(), 2, true},
+                                           CarCase{"Buggy", Buggy(), 3, true},
+                                           CarCase{"StockManual", CarSpec{}, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrivingBot, RightsACarThatLandedOnItsRoof) {
+    BotRun run(CarSpec{}, 1);
+    run.car.root->transform().SetPosition(run.course.startPosition + Vector3{0, 2, 0});
+    run.car.root->transform().SetRotation(run.course.startRotation * Quaternion::Euler(0, 0, 180));
+    run.e.Frames(60);
+    EXPECT_LT(run.car.root->transform().up().y, 0);
+    EXPECT_GT(run.Drive(150), 0);
+    EXPECT_GE(run.bot->resets(), 1);
+}
+
+TEST(DrivingBot, CountsLapsWhenLooping) {
+    BotRun run(CarSpec{}, 5);
+    run.bot->waypoints = run.course.waypoints;
+    run.bot->loop = true;
+    run.e.Frames(150 * 60);
+    EXPECT_GE(run.bot->laps(), 2);
+    EXPECT_FALSE(run.bot->finished());
+}
+
+} // namespace
