@@ -31,7 +31,9 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	./$(BUILD)/kestrion-bench
+	./$(BUILD)/tests/kestrion-bench
+	./$(BUILD)/kestrion --headless --bench-drive 120
+	xvfb-run -a -s "-screen 0 1280x720x24" ./$(BUILD)/kestrion --bench-frames 600 1
 
 asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRION_SANITIZE=ON

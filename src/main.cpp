@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "platform/desktop/BenchFrames.h"
 #include "platform/desktop/DesktopBackend.h"
+#include "platform/vehicle/DriveBenchmark.h"
 #include "server/lib/GiftCodeCommands.h"
 
 #include <cstdio>
@@ -28,6 +29,17 @@ int BenchFrames(const app::Options& options) {
         return 1;
     }
     std::printf("mean %.2f ms, p99 %.2f ms\n", times.meanMs, times.p99Ms);
+    return 0;
+}
+
+int BenchDrive(double gameSeconds) {
+    vehicle::DriveBenchResult r = vehicle::RunDriveBenchmark(gameSeconds);
+    std::printf(
+        "%.0f s of driving in %.2f s: %d laps, %d resets; per frame %.1f us physics, %.1f us "
+        "the rest\n",
+        r.gameSeconds, r.wallSeconds, r.laps, r.resets, r.physicsMicrosPerFrame,
+        r.otherMicrosPerFrame);
+    std::printf("%.0f x real time\n", r.xRealTime);
     return 0;
 }
 
@@ -58,6 +70,7 @@ int main(int argc, char** argv) {
     }
     if (options.addGiftCode) return AddGiftCode(options);
     if (options.benchFrames) return BenchFrames(options);
+    if (options.benchDriveSeconds) return BenchDrive(*options.benchDriveSeconds);
     if (!options.headless && desktop::DisplayAvailable()) return Play(options);
     if (!options.headless) std::cout << "No display found: running the headless demo instead.\n";
     app::Game game(options, true);
