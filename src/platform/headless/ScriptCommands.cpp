@@ -7,6 +7,8 @@
 #include "platform/engine/ui/Slider.h"
 #include "platform/engine/ui/Text.h"
 #include "platform/headless/SceneDump.h"
+#include "platform/headless/ScriptArgs.h"
+#include "platform/headless/ScriptExpectations.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptedContacts.h"
 #include "platform/prefs/PrefStore.h"
@@ -22,53 +24,6 @@ namespace headless {
 using namespace engine;
 
 namespace {
-
-void Need(const ScriptLine& line, size_t words) {
-    if (line.words.size() < words) throw ScriptError{"missing arguments"};
-}
-
-double Number(const ScriptLine& line, size_t i) {
-    Need(line, i + 1);
-    double d;
-    Value v;
-    if (!ParseValue(ValueKind::Double, line.words[i], v) || !AsNumber(v, d))
-        throw ScriptError{"'" + line.words[i] + "' is not a number"};
-    return d;
-}
-
-int Integer(const ScriptLine& line, size_t i) {
-    double d = Number(line, i);
-    if (d != std::floor(d)) throw ScriptError{"'" + line.words[i] + "' is not a whole number"};
-    return static_cast<int>(d);
-}
-
-// The words from `first` on, without a trailing "~ TOLERANCE".
-std::string JoinValue(const ScriptLine& line, size_t first) {
-    size_t end = line.words.size();
-    if (end >= 2 && line.words[end - 2] == "~") end -= 2;
-    std::string s;
-    for (size_t i = first; i < end; ++i)
-        s += (i > first ? " " : "") + line.words[i];
-    return s;
-}
-
-Value ParseFor(const PropertyInfo& p, const std::string& text) {
-    Value v;
-    if (!ParseValue(p.kind, text, v))
-        throw ScriptError{"'" + text + "' is not a " + std::string(KindName(p.kind)) + " for " +
-                          p.name};
-    return v;
-}
-
-// A field that holds a widget reference reads as the widget, not as the reference's name.
-bool IsValueField(const Target& t) {
-    return t.isProperty() && t.property->kind != ValueKind::Object;
-}
-
-std::string Where(const Target& t) {
-    if (auto go = t.gameObject()) return go->Path();
-    return t.object ? t.object->Describe() : "?";
-}
 
 void CallHandler(ScriptRunner& r, const ScriptLine& line) {
     Need(line, 2);
@@ -245,156 +200,6 @@ void Clock(ScriptRunner& r, const ScriptLine& line) {
                     &d.minute, &d.second) != 6)
         throw ScriptError{"clock takes YYYY-MM-DDTHH:MM:SS"};
     r.engine().clock().Set(DeviceClock::FromLocal(d), r.engine().time().realtimeSinceStartup);
-}
-
-// --- expectations ---
-
-void ExpectPref(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
-    const std::string& key = line.words[2];
-    auto& prefs = r.engine().prefs();
-    std::optional<prefs::Entry> found;
-    for (auto& e : prefs.Entries())
-        if (e.key == key) found = e;
-    const std::string expected = JoinValue(line, 3);
-    if (!found) {
-        if (expected == "absent" && !line.quoted[3])
-            r.Pass(line);
-        else
-            r.Fail(line, expected, "absent");
-        return;
-    }
-    switch (found->type) {
-    case prefs::ValueType::Int:
-    case prefs::ValueType::Float: {
-        Value want;
-        double actual = found->type == prefs::ValueType::Int ? found->i : found->f;
-        if (!ParseValue(ValueKind::Double, expected, want))
-            return r.Fail(line, expected, ToString(actual));
-        return r.ExpectEqual(line, want, actual);
-    }
-    case prefs::ValueType::String:
-        return r.ExpectEqual(line, expected, found->s);
-    }
-}
-
-void ExpectText(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
-    Target t = r.Resolve(line, 2);
-    std::string actual;
-    if (IsValueField(t))
-        actual = ToString(t.Read());
-    else if (auto* text = t.Find<Text>())
-        actual = text->text;
-    else if (auto* field = t.Find<InputField>())
-        actual = field->text();
-    else if (auto* mesh = t.Find<TextMesh>())
-        actual = mesh->text;
-    else
-        throw ScriptError{"no text at " + line.words[2]};
-    r.ExpectEqual(line, line.words[3], actual);
-}
-
-void ExpectActive(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
-    Target t = r.Resolve(line, 2);
-    GameObject* go = t.gameObject();
-    if (!go) throw ScriptError{line.words[2] + " is not an object"};
-    Value want;
-    if (!ParseValue(ValueKind::Bool, line.words[3], want))
-        throw ScriptError{"expect true or false"};
-    r.ExpectEqual(line, want, go->activeInHierarchy());
-}
-
-void ExpectColor(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 7);
-    Target t = r.Resolve(line, 2);
-    Value want;
-    if (!ParseValue(ValueKind::Color, JoinValue(line, 3), want))
-        throw ScriptError{"expect R G B A"};
-    Value actual;
-    if (IsValueField(t))
-        actual = t.Read();
-    else if (auto* g = t.Find<Graphic>())
-        actual = g->color;
-    else if (auto* m = t.Find<TextMesh>())
-        actual = m->color;
-    else
-        throw ScriptError{"no colour at " + line.words[2]};
-    r.ExpectEqual(line, want, actual);
-}
-
-void ExpectFill(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
-    Target t = r.Resolve(line, 2);
-    auto* image = t.Find<Image>();
-    if (!image) throw ScriptError{"no image at " + line.words[2]};
-    r.ExpectEqual(line, Number(line, 3), image->fillAmount());
-}
-
-void ExpectValue(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
-    Target t = r.Resolve(line, 2);
-    Value actual;
-    if (IsValueField(t))
-        actual = t.Read();
-    else if (auto* s = t.Find<Slider>())
-        actual = s->value();
-    else if (auto* sb = t.Find<Scrollbar>())
-        actual = sb->value();
-    else
-        throw ScriptError{"no value at " + line.words[2]};
-    r.ExpectEqual(line, Number(line, 3), actual);
-}
-
-void ExpectField(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 4);
-    Target t = r.Resolve(line, 2);
-    if (!t.isProperty()) throw ScriptError{line.words[2] + " is not a field"};
-    std::string text = JoinValue(line, 3);
-    Value actual = t.Read();
-    switch (t.property->kind) {
-    case ValueKind::Object:
-        return r.ExpectEqual(line, text, ToString(actual));
-    case ValueKind::Int:
-    case ValueKind::Float:
-    case ValueKind::Double:
-        return r.ExpectEqual(line, Number(line, 3), actual);
-    default:
-        return r.ExpectEqual(line, ParseFor(*t.property, text), actual);
-    }
-}
-
-void ExpectLog(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 3);
-    const auto& lines = r.engine().log().lines();
-    const std::string& want = line.words[2];
-    for (size_t i = r.logCursor(); i < lines.size(); ++i)
-        if (lines[i] == want) {
-            r.logCursor() = i + 1;
-            return r.Pass(line);
-        }
-    r.Fail(line, "a log line \"" + want + "\"",
-           lines.size() > r.logCursor() ? "\"" + lines.back() + "\" last" : "no new line");
-}
-
-void Expect(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 3);
-    const std::string& what = line.words[1];
-    if (what == "pref") return ExpectPref(r, line);
-    if (what == "text") return ExpectText(r, line);
-    if (what == "active") return ExpectActive(r, line);
-    if (what == "color") return ExpectColor(r, line);
-    if (what == "fill") return ExpectFill(r, line);
-    if (what == "value") return ExpectValue(r, line);
-    if (what == "field") return ExpectField(r, line);
-    if (what == "log") return ExpectLog(r, line);
-    if (what == "scene")
-        return r.ExpectEqual(line, Integer(line, 2),
-                             r.engine().scenes().GetActiveScene().buildIndex);
-    if (what == "timescale")
-        return r.ExpectEqual(line, Number(line, 2), r.engine().time().timeScale);
-    throw ScriptError{"unknown expectation '" + what + "'"};
 }
 
 void Dump(ScriptRunner& r, const ScriptLine& line) {
