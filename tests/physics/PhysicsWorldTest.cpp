@@ -3,6 +3,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ScreenCollider2D.h"
 #include "platform/physics/SphereCollider.h"
@@ -278,6 +279,47 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsObjectAndItsSize) {
     hit = physics().Raycast({6, 10, 0}, {0, -1, 0});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->point.y, 4, 1e-3f);
+}
+
+TEST_F(PhysicsTest, LargeFloorsAnswerRaysExactly) {
+    // Bullet's convex ray test drifts centimetres off on big boxes, or misses them.
+    auto& floor = e.scene().CreateObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({4000, 1, 4000});
+    for (Vector3 from :
+         {Vector3{0.8f, 0.49f, 1.3f}, Vector3{-900, 0.3f, 1500}, Vector3{33, 5, -7}}) {
+        auto hit = physics().Raycast(from, {0, -1, 0}, from.y + 0.1f);
+        ASSERT_TRUE(hit) << from.x << "," << from.z;
+        EXPECT_NEAR(hit->point.y, 0, 1e-3f);
+    }
+    Rigidbody& box = Box({10, 2, 10});
+    Seconds(3);
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, MeshCollidersFromRenderMeshes) {
+    // A ramp rising along +z, static; and a convex hull body that lands on it.
+    Mesh ramp;
+    ramp.vertices = {{-5, 0, 0}, {5, 0, 0}, {-5, 5, 10}, {5, 5, 10}};
+    ramp.triangles = {0, 2, 1, 1, 2, 3};
+    auto& slope = e.scene().CreateObject("Ramp");
+    slope.AddComponent<MeshCollider>().SetMesh(ramp);
+    auto hit = physics().Raycast({0, 20, 4}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 2, 1e-3f);
+
+    Mesh cube;
+    for (int i = 0; i < 8; ++i)
+        cube.vertices.push_back({i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f});
+    auto& crate = e.scene().CreateObject("Crate");
+    crate.transform().SetPosition({0, 8, 6});
+    auto& hull = crate.AddComponent<MeshCollider>();
+    hull.SetMesh(cube);
+    hull.SetConvex(true);
+    crate.AddComponent<Rigidbody>();
+    Seconds(1.5f);
+    EXPECT_LT(crate.transform().position().y, 6.f);
+    EXPECT_GT(crate.transform().position().y, 2.5f); // on the ramp, not through it
 }
 
 TEST_F(PhysicsTest, Raycast2DReturnsTheTopMostEnabledScreenCollider) {

@@ -40,6 +40,17 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return (uint64_t(a) << 32) | b;
 }
 
+// World position and rotation in one walk up the parents (statics are checked every step).
+void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation) {
+    position = t.localPosition();
+    rotation = t.localRotation();
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        position =
+            p->localPosition() + p->localRotation() * Vector3::Scale(p->localScale(), position);
+        rotation = p->localRotation() * rotation;
+    }
+}
+
 template <class T> void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
@@ -229,9 +240,9 @@ void PhysicsWorld::InsertStatic(Collider& collider) {
 }
 
 void PhysicsWorld::PlaceStatic(Collider& collider, bool force) {
-    Transform& t = collider.transform();
-    Vector3 position = t.position();
-    Quaternion rotation = t.rotation();
+    Vector3 position;
+    Quaternion rotation;
+    WorldPose(collider.transform(), position, rotation);
     if (!force && position == collider.placedPosition_ && rotation == collider.placedRotation_)
         return;
     collider.placedPosition_ = position;
