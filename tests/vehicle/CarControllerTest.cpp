@@ -189,6 +189,34 @@ TEST(CarController, ResetPutsARolledCarUprightAtRest) {
     EXPECT_EQ(w.controller().groundedWheels(), 4);
 }
 
+TEST(CarController, DrivesWhenItsRigidbodyComesAfterIt) {
+    testing_support::TestEngine e;
+    auto& ground = e.scene().CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().SetSize({500, 1, 500});
+    auto& root = e.scene().CreateObject("Kart");
+    root.transform().SetPosition({0, 0.8f, 0});
+    auto& controller = root.AddComponent<CarController>();
+    root.AddComponent<Rigidbody>().SetMass(400);
+    root.CreateChild("Body").AddComponent<BoxCollider>().SetSize({1.2f, 0.3f, 2});
+    Ref<WheelCollider>* slots[4] = {&controller.wheelFL, &controller.wheelFR, &controller.wheelRL,
+                                    &controller.wheelRR};
+    for (int i = 0; i < 4; ++i) {
+        auto& mount = root.CreateChild("Wheel");
+        mount.transform().SetLocalPosition({i % 2 ? 0.6f : -0.6f, -0.1f, i < 2 ? 0.8f : -0.8f});
+        auto& wheel = mount.AddComponent<WheelCollider>();
+        wheel.radius = 0.25f;
+        wheel.spring = 15000;
+        wheel.damper = 1500;
+        *slots[i] = &wheel;
+    }
+    controller.StartEngine();
+    controller.control.throttle = 1;
+    e.Frames(120);
+    EXPECT_EQ(controller.groundedWheels(), 4);
+    EXPECT_GT(controller.speedKmh(), 10);
+}
+
 TEST(CarController, WheelModelsFollowTheWheels) {
     FlatGround w;
     w.Seconds(1);

@@ -83,9 +83,15 @@ std::array<WheelCollider*, 4> CarController::wheels() const {
 void CarController::OnEnable() {
     physics_ = &engine().Service<engine::PhysicsWorld>();
     options_ = &engine().Service<VehicleOptions>();
+    AttachVehicle();
+}
+
+void CarController::AttachVehicle() {
     engine::Rigidbody* body = rigidbody();
     if (!body) {
-        engine().log().Error("CarController on '" + gameObject().name + "' needs a Rigidbody");
+        if (!missingBodyLogged_)
+            engine().log().Error("CarController on '" + gameObject().name + "' needs a Rigidbody");
+        missingBodyLogged_ = true;
         return;
     }
     if (!vehicle_) {
@@ -96,10 +102,16 @@ void CarController::OnEnable() {
     // Bullet's default thresholds would put a car rolling at walking pace to sleep.
     body->bulletBody()->setSleepingThresholds(0.05f, 0.05f);
     physics_->AddAction(*vehicle_);
+    attached_ = true;
 }
 
 void CarController::OnDisable() {
     if (vehicle_ && physics_) physics_->RemoveAction(*vehicle_);
+    attached_ = false;
+}
+
+void CarController::FixedUpdate() {
+    if (!attached_) AttachVehicle(); // the Rigidbody came after the controller
 }
 
 void CarController::StartEngine() {

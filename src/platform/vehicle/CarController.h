@@ -70,9 +70,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void FixedUpdate() override;
     void LateUpdate() override;
 
 private:
+    void AttachVehicle();
     bool StepDrive(float dt);
     bool MatchWheels();
     void SyncWheel(WheelCollider& wheel, int index, float massKg);
@@ -85,6 +87,8 @@ private:
     VehicleOptions* options_ = nullptr;
     Drivetrain drivetrain_;
     bool engineRunning_ = false;
+    bool attached_ = false;
+    bool missingBodyLogged_ = false;
     float steerAngle_ = 0; // degrees, as the wheels are turned now
 };
 

@@ -4,6 +4,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <chrono>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -70,6 +71,17 @@ DriveBenchResult RunDriveBenchmark(double gameSeconds) {
     result.laps = scenario.bot().laps();
     result.resets = scenario.bot().resets();
     return result;
+}
+
+std::string DescribeDriveBench(const DriveBenchResult& r) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "%.0f s of driving in %.3f s (%ld frames of 1/60 s), %d laps, %d resets\n"
+                  "per frame: physics %.2f us, everything else %.2f us\n"
+                  "%.0f x real time",
+                  r.gameSeconds, r.wallSeconds, r.frames, r.laps, r.resets, r.physicsMicrosPerFrame,
+                  r.otherMicrosPerFrame, r.xRealTime);
+    return text;
 }
 
 double BenchDrive(double gameSeconds) {

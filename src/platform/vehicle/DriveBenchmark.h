@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace vehicle {
 
@@ -52,6 +53,8 @@ struct DriveBenchResult {
 };
 
 DriveBenchResult RunDriveBenchmark(double gameSeconds);
+// A few lines for a console: the cost split, then "N x real time" as the last line.
+std::string DescribeDriveBench(const DriveBenchResult& result);
 // The "x real time" factor of RunDriveBenchmark.
 double BenchDrive(double gameSeconds);
 
