@@ -7,6 +7,7 @@
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/CollisionGroups.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ScreenCollider2D.h"
 
@@ -18,27 +19,9 @@ namespace engine {
 
 using bullet::FromBt;
 using bullet::ToBt;
+using namespace physics_detail;
 
 namespace {
-
-// Which kinds of objects Bullet looks at together: static things never meet static or
-// kinematic things, and triggers meet only what moves.
-constexpr int kDynamicGroup = 1, kStaticGroup = 2, kKinematicGroup = 4, kTriggerGroup = 8;
-constexpr int kAllGroups = kDynamicGroup | kStaticGroup | kKinematicGroup | kTriggerGroup;
-constexpr int kStaticMask = kDynamicGroup;
-constexpr int kKinematicMask = kDynamicGroup | kTriggerGroup;
-constexpr int kTriggerMask = kDynamicGroup | kKinematicGroup;
-
-// What a Bullet object's user pointer is.
-constexpr int kColliderObject = 1, kBodyObject = 2;
-
-// Contact points closer than this count as touching.
-constexpr float kTouchDistance = 0.f;
-
-uint64_t PairKey(uint32_t a, uint32_t b) {
-    if (a > b) std::swap(a, b);
-    return (uint64_t(a) << 32) | b;
-}
 
 // World position and rotation in one walk up the parents (statics are checked every step).
 void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation) {
@@ -53,22 +36,6 @@ void WorldPose(const Transform& t, Vector3& position, Quaternion& rotation) {
 
 template <class T> void EraseValue(std::vector<T*>& list, T* value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
-}
-
-// Calls a handler on every live component of the collider's object and, when the collider
-// sits on a child, of its body's object.
-template <class Fn> void ForEachReceiver(Collider& collider, Fn&& fn) {
-    GameObject* objects[2] = {&collider.gameObject(), nullptr};
-    if (Rigidbody* body = collider.attachedRigidbody())
-        if (&body->gameObject() != objects[0]) objects[1] = &body->gameObject();
-    for (GameObject* go : objects) {
-        if (!go) continue;
-        std::vector<Ref<Component>> receivers;
-        for (const auto& c : go->components())
-            receivers.emplace_back(c.get());
-        for (auto& ref : receivers)
-            if (Component* c = ref.get(); c && c->isActiveAndEnabled()) fn(*c);
-    }
 }
 
 } // namespace
@@ -422,111 +389,6 @@ void PhysicsWorld::WriteBack() {
         b->writtenPosition_ = t.localPosition();
         b->writtenRotation_ = t.localRotation();
     }
-}
-
-void PhysicsWorld::CollectContacts() {
-    contacts_.clear();
-    touchingNow_.clear();
-    const int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        for (int j = 0; j < m->getNumContacts(); ++j) {
-            const btManifoldPoint& pt = m->getContactPoint(j);
-            if (pt.getDistance() > kTouchDistance) continue;
-            Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
-            Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
-            if (!a || !b || a == b) continue;
-            if (!touchingNow_.insert(PairKey(a->id_, b->id_)).second) continue;
-            contacts_.push_back({a->id_, b->id_, a, b, FromBt(pt.getPositionWorldOnB()),
-                                 FromBt(pt.m_normalWorldOnB), pt.getAppliedImpulse()});
-        }
-    }
-}
-
-void PhysicsWorld::DispatchEvents() {
-    CollectContacts();
-    struct Enter {
-        Ref<Collider> a, b;
-        Vector3 point, normal;
-    };
-    std::vector<Enter> entered;
-    for (const Contact& c : contacts_)
-        if (!touching_.count(PairKey(c.idA, c.idB)))
-            entered.push_back({Ref<Collider>(c.a), Ref<Collider>(c.b), c.point, c.normal});
-    touching_.swap(touchingNow_);
-
-    auto velocityAt = [](Collider& c, Vector3 point) {
-        Rigidbody* body = c.attachedRigidbody();
-        if (!body) return Vector3{};
-        Vector3 arm = point - body->worldCenterOfMass();
-        return body->stepStartVelocity_ + Vector3::Cross(body->stepStartAngularVelocity_, arm);
-    };
-    for (Enter& e : entered) {
-        Collider* a = e.a.get();
-        Collider* b = e.b.get();
-        // An earlier handler may have switched one of them off.
-        if (!a || !b || a->world_ != this || b->world_ != this) continue;
-        if (a->isTrigger_ || b->isTrigger_) {
-            ForEachReceiver(*a, [&](Component& c) {
-                if (Collider* other = e.b.get()) c.OnTriggerEnter(*other);
-            });
-            ForEachReceiver(*b, [&](Component& c) {
-                if (Collider* other = e.a.get()) c.OnTriggerEnter(*other);
-            });
-            continue;
-        }
-        Vector3 va = velocityAt(*a, e.point), vb = velocityAt(*b, e.point);
-        Collision forA{b, b->attachedRigidbody(), &b->gameObject(), vb - va, e.point, e.normal};
-        Collision forB{a, a->attachedRigidbody(), &a->gameObject(), va - vb, e.point, -e.normal};
-        ForEachReceiver(*a, [&](Component& c) { c.OnCollisionEnter(forA); });
-        if (e.b.get()) ForEachReceiver(*b, [&](Component& c) { c.OnCollisionEnter(forB); });
-    }
-}
-
-// --- queries --------------------------------------------------------------------------------
-
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
-                                                float maxDistance, bool hitTriggers,
-                                                const Rigidbody* ignore) {
-    SyncTransforms();
-    Vector3 dir = direction.Normalized();
-    if (dir == Vector3{} || !(maxDistance > 0)) return std::nullopt;
-    float length = std::min(maxDistance, 100000.f);
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-
-    struct Closest : btCollisionWorld::ClosestRayResultCallback {
-        using ClosestRayResultCallback::ClosestRayResultCallback;
-        int childIndex = -1;
-        const btCollisionObject* skip = nullptr;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return proxy->m_clientObject != skip && ClosestRayResultCallback::needsCollision(proxy);
-        }
-        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-            childIndex = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-        }
-    } callback(from, to);
-    if (ignore) callback.skip = ignore->bulletBody();
-    callback.m_collisionFilterGroup = kDynamicGroup;
-    callback.m_collisionFilterMask = hitTriggers ? kAllGroups : kAllGroups & ~kTriggerGroup;
-    world_->rayTest(from, to, callback);
-    if (!callback.hasHit()) return std::nullopt;
-
-    RaycastHit hit;
-    hit.point = FromBt(callback.m_hitPointWorld);
-    hit.normal = FromBt(callback.m_hitNormalWorld).Normalized();
-    hit.distance = callback.m_closestHitFraction * length;
-    hit.collider = ColliderOf(callback.m_collisionObject, callback.childIndex);
-    hit.rigidbody = hit.collider ? hit.collider->attachedRigidbody() : nullptr;
-    return hit;
-}
-
-ScreenCollider2D* PhysicsWorld::Raycast2D(Vector2 screenPoint) const {
-    ScreenCollider2D* top = nullptr;
-    for (ScreenCollider2D* s : screenColliders_)
-        if (s->ScreenRect().Contains(screenPoint) && (!top || s->sortingOrder >= top->sortingOrder))
-            top = s;
-    return top;
 }
 
 } // namespace engine
