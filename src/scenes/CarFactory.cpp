@@ -105,6 +105,8 @@ GameObject& BuildCar(GameObject& container, int carId) {
     char name[8];
     std::snprintf(name, sizeof name, "Car%02d", carId);
     GameObject& car = container.CreateChild(name);
+    // The level and free-roam controllers find the one active model by this tag.
+    car.tag = "PlayerCar";
     auto& record = car.AddComponent<kestrion::CarSportiManager>();
 
     auto paint = [&](const char* materialName, const char* shader, Color c) {

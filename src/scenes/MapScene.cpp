@@ -1,52 +1,191 @@
-// Map scene layout.
+// Map scene build, one step a frame: the controller and the look of the map, the roads'
+// plans and the ground, the scenery, the layouts in three batches, the driving interface,
+// the result panels, the settings panel and the loading overlay.
 #include "scenes/MapScene.h"
 
+#include "flow/GamePlayMAnager.h"
 #include "menu/SettingMenu.h"
+#include "platform/anim/AnimatorPresets.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "scenes/LevelHudBuilder.h"
 #include "scenes/LoadingOverlayBuilder.h"
+#include "scenes/MapGround.h"
 #include "scenes/SceneArt.h"
 #include "scenes/SettingsControlsBuilder.h"
+#include "scenes/TerrainBuilder.h"
+#include "scenes/TrackBuilder.h"
 #include "scenes/UiKit.h"
+
+#include <optional>
 
 namespace scenes {
 
 using engine::GameObject;
+using engine::Sound;
 
 namespace {
+
 struct MapBuild {
+    int map = 0;
     std::unique_ptr<SceneArt> art;
+    MapSpec spec;
+    HudData hud;
+    std::vector<TrackLine> tracks;
+    std::optional<MapGround> ground;
+    std::optional<TrackArt> trackArt;
     GameObject* canvas = nullptr;
+    GameObject* levels = nullptr;
+    GameObject* starts = nullptr;
+    GameObject* finishes = nullptr;
+    kestrion::GamePlayMAnager* manager = nullptr;
     kestrion::LoadingLevel* loader = nullptr;
+    engine::AudioSource *music = nullptr, *ambience1 = nullptr, *ambience2 = nullptr;
+    DrivingPads pads;
+
+    LevelUi Ui() const { return {*canvas, *art, hud, spec, *manager, *loader}; }
 };
+
+engine::AudioSource& Source(GameObject& parent, const char* name,
+                            std::shared_ptr<engine::AudioClip> clip, bool loop = false,
+                            float volume = 1, float pitch = 1) {
+    auto& source = parent.CreateChild(name).AddComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = loop;
+    source.playOnAwake = loop;
+    source.volume = volume;
+    source.pitch = pitch;
+    return source;
+}
+
+void BuildLook(engine::Scene& scene, const MapSpec& spec) {
+    GameObject& look = scene.CreateObject("MapEnvironment");
+    auto& env = look.AddComponent<engine::Environment>();
+    env.skyTop = spec.sky.top;
+    env.skyHorizon = spec.sky.horizon;
+    env.fogColor = spec.sky.fog;
+    env.fogStart = spec.sky.fogStart;
+    env.fogEnd = spec.sky.fogEnd;
+    env.ambient = spec.sky.ambient;
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({spec.sky.sunPitch, spec.sky.sunYaw, 0});
+    sun.AddComponent<engine::Light>().color = spec.sky.sun;
+}
+
+// The frame of the scene: controller, loader, canvas, look, sounds, and the overview camera
+// the level removes (tagged "Manager") that shows the map while nothing runs.
+void BuildFrame(engine::Scene& scene, MapBuild& b) {
+    engine::Engine& engine = scene.engine();
+    b.art = std::make_unique<SceneArt>(engine);
+    b.spec = LoadMapSpec(engine, b.map);
+    b.hud = LoadHudData(engine);
+    b.manager = &scene.CreateObject("GamePlayMAnager").AddComponent<kestrion::GamePlayMAnager>();
+    b.loader = &AddLoader(scene);
+    b.canvas = &ui::Canvas(scene, "MapCanvas");
+    BuildLook(scene, b.spec);
+
+    GameObject& overview = scene.CreateObject("Manager");
+    overview.tag = "Manager";
+    overview.transform().SetPosition({0, 260, -520});
+    overview.transform().SetEulerAngles({28, 0, 0});
+    overview.AddComponent<engine::Camera>().depth = 0;
+
+    auto& clips = engine.Service<engine::AudioClips>();
+    GameObject& sounds = scene.CreateObject("LevelSounds");
+    kestrion::GamePlayMAnager& m = *b.manager;
+    m.Start_03_Sound = Source(sounds, "Countdown", clips.Get(Sound::CountdownBeep));
+    m.Start_Go_Sound = Source(sounds, "Go", clips.Get(Sound::GoSignal));
+    m.LevelWinSound = Source(sounds, "Win", clips.Get(Sound::WinSting));
+    m.LevelFaildSound = Source(sounds, "Fail", clips.Get(Sound::LoseSting));
+    m.CurrentHorn = Source(sounds, "Horn", clips.Horn(0));
+    m.Horns = clips.Horns();
+    b.music = &Source(sounds, "Music", clips.Get(Sound::DrivingMusic), true, 0.2f);
+    // Far-off machinery across the map, low and slow.
+    b.ambience1 = &Source(sounds, "Ambience1", clips.Get(Sound::EngineLoop), true, 0.1f, 0.3f);
+    b.ambience2 = &Source(sounds, "Ambience2", clips.Get(Sound::EngineLoop), true, 0.1f, 0.45f);
+}
+
+void PlanGround(MapBuild& b) {
+    const float half = b.spec.terrain.size() * 0.5f;
+    b.tracks.clear();
+    for (const LayoutSpec& layout : b.spec.layouts)
+        b.tracks.push_back(
+            PlanTrack(layout, b.spec.Road(layout.kind), half, b.spec.terrain.margin));
+    b.ground.emplace(b.spec, b.tracks);
+}
+
+void BuildLayouts(engine::Scene& scene, MapBuild& b, int first, int last) {
+    if (!b.levels) {
+        b.levels = &scene.CreateObject("Levels");
+        b.starts = &scene.CreateObject("StartPoints");
+        b.finishes = &scene.CreateObject("FinishPoints");
+        b.trackArt.emplace(MakeTrackArt(scene.engine(), b.spec));
+    }
+    kestrion::GamePlayMAnager& m = *b.manager;
+    for (int i = first; i <= last && i < static_cast<int>(b.spec.layouts.size()); ++i) {
+        LayoutBuild build{b.spec, *b.ground, b.tracks[i], b.spec.layouts[i], *b.trackArt, m, i};
+        LayoutObjects made = BuildLayout(*b.levels, *b.starts, *b.finishes, build);
+        m.Levels.emplace_back(made.level);
+        m.LevelStartPoint.emplace_back(made.start);
+        m.LevelFinishPoint.emplace_back(made.finish);
+    }
+}
+
+// The in-level settings, sliding in from below on "OpenSetting" until the pause menu holds
+// them, and the way back to the menu.
+void BuildSettings(MapBuild& b) {
+    const InterfaceData& ui = b.art->ui;
+    GameObject& panel =
+        ui::Panel(*b.canvas, "SettingPanel", {{0, -40}, {1240, 610}}, ui.Colour("panel"))
+            .gameObject();
+    auto& settings = panel.AddComponent<kestrion::SettingMenu>();
+    BuildSettingsControls(panel, settings, *b.art);
+    settings.GPmusic = b.music;
+    settings.BackMusic1 = b.ambience1;
+    settings.BackMusic2 = b.ambience2;
+    if (engine::Transform* gears = b.canvas->transform().Find("Hud/Controls/Gears")) {
+        settings.AutoGearPanel = &gears->Find("Automatic")->gameObject();
+        settings.ManalGearPanel = &gears->Find("Manual")->gameObject();
+    }
+    b.manager->SettingMenuScript = settings;
+
+    auto controller = std::make_shared<engine::AnimatorController>();
+    engine::AddPanelLayer(*controller, "Settings", engine::PanelSwitch::Bool("OpenSetting"),
+                          engine::panel_motion::Slide("SettingPanel", {0, -760}, {0, -40}), 0.35f);
+    auto& slide = b.canvas->AddComponent<engine::Animator>();
+    slide.SetController(controller);
+    const engine::Color button = b.hud.Colour("hudButton"), text = ui.Colour("text");
+    ui::Button(*b.canvas, "SettingsButton", b.hud.Text("settings"), {{-330, 328}, {140, 52}},
+               button, text, {&slide, "SetParameter", std::string("OpenSetting=true")});
+    ui::Button(panel, "CloseButton", b.hud.Text("close"), {{-540, 260}, {140, 56}}, button, text,
+               {&slide, "SetParameter", std::string("OpenSetting=false")});
+
+    engine::Button& back =
+        ui::Button(*b.canvas, "BackToMenu", ui.Text("backToMenu"), {{-520, 328}, {220, 52}},
+                   ui.Colour("accent"), text, {b.manager, "DestroyObjects", {}});
+    back.onClick.Bind(*b.loader, "LoadScreen", 1);
+}
+
 } // namespace
 
 std::vector<engine::BuildStep> MapScenePlan(int map) {
     auto b = std::make_shared<MapBuild>();
+    b->map = map;
     return {
-        [b, map](engine::Scene& scene) {
-            b->art = std::make_unique<SceneArt>(scene.engine());
-            const InterfaceData& ui = b->art->ui;
-            b->loader = &AddLoader(scene);
-            b->canvas = &ui::Canvas(scene, "MapCanvas");
-            ui::Picture(*b->canvas, "Background", {{0, 0}, {1280, 720}},
-                        b->art->loadingPhotos[map % b->art->loadingPhotos.size()]);
-            ui::Panel(*b->canvas, "TopBar", {{0, 320}, {1280, 80}}, ui.Colour("panel"));
-            ui::Label(*b->canvas, "Title", ui.Text(map == 0 ? "firstMap" : "secondMap"),
-                      {{420, 320}, {360, 50}}, 32, ui.Colour("text"),
-                      engine::TextAnchor::MiddleRight);
-        },
-        [b](engine::Scene&) {
-            const InterfaceData& ui = b->art->ui;
-            GameObject& panel =
-                ui::Panel(*b->canvas, "SettingPanel", {{0, -40}, {1240, 610}}, ui.Colour("panel"))
-                    .gameObject();
-            BuildSettingsControls(panel, panel.AddComponent<kestrion::SettingMenu>(), *b->art);
-        },
-        [b](engine::Scene&) {
-            const InterfaceData& ui = b->art->ui;
-            ui::Button(*b->canvas, "BackToMenu", ui.Text("backToMenu"), {{-470, 320}, {300, 60}},
-                       ui.Colour("accent"), ui.Colour("text"), {b->loader, "LoadScreen", 1});
-        },
+        [b](engine::Scene& scene) { BuildFrame(scene, *b); },
+        [b](engine::Scene&) { PlanGround(*b); },
+        [b](engine::Scene& scene) { BuildGround(scene, b->spec, *b->ground); },
+        [b](engine::Scene& scene) { BuildScenery(scene, b->spec, *b->ground); },
+        [b](engine::Scene& scene) { BuildLayouts(scene, *b, 0, 5); },
+        [b](engine::Scene& scene) { BuildLayouts(scene, *b, 6, 11); },
+        [b](engine::Scene& scene) { BuildLayouts(scene, *b, 12, 17); },
+        [b](engine::Scene&) { b->pads = BuildDrivingInterface(b->Ui()); },
+        [b](engine::Scene&) { BuildStartAndReset(b->Ui()); },
+        [b](engine::Scene&) { BuildResultPanels(b->Ui()); },
+        [b](engine::Scene&) { BuildSettings(*b); },
+        [b](engine::Scene& scene) { AttachDrivingControls(scene, b->pads); },
         [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->loader); },
     };
 }

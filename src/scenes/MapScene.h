@@ -1,6 +1,6 @@
-// Build indices 2 and 3, the two map scenes. Their levels come with the level run; for now
-// each has its title, the in-level settings panel, a way back to the menu and the loading
-// overlay, so a level start lands in them.
+// Build indices 2 and 3, the two map scenes: one terrain with the 18 level layouts of the map
+// (12 off-road, 6 rally), the level controller that runs the chosen one, the driving
+// interface, the result panels, the in-level settings panel and the loading overlay.
 #pragma once
 
 #include "platform/engine/SceneManager.h"

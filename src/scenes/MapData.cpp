@@ -1,0 +1,153 @@
+// Reading assets/layouts.json.
+#include "scenes/MapData.h"
+
+#include "platform/engine/Engine.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace scenes {
+
+using nlohmann::json;
+
+namespace {
+
+engine::Color ToColor(const json& v) {
+    if (!v.is_array() || v.size() < 3) return {1, 0, 1, 1};
+    float a = v.size() > 3 ? v[3].get<float>() : 1.f;
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), a};
+}
+
+RoadSpec ToRoad(const json& v) {
+    RoadSpec r;
+    r.halfWidth = v.value("halfWidth", r.halfWidth);
+    r.minRadius = v.value("minRadius", r.minRadius);
+    r.maxRadius = v.value("maxRadius", r.maxRadius);
+    r.minSegment = v.value("minSegment", r.minSegment);
+    r.maxSegment = v.value("maxSegment", r.maxSegment);
+    r.straightChance = v.value("straightChance", r.straightChance);
+    r.bumpHeight = v.value("bumpHeight", r.bumpHeight);
+    r.bumpWavelength = v.value("bumpWavelength", r.bumpWavelength);
+    return r;
+}
+
+TerrainSpec ToTerrain(const json& v) {
+    TerrainSpec t;
+    t.samples = v.value("samples", t.samples);
+    t.spacing = v.value("spacing", t.spacing);
+    t.hillHeight = v.value("hillHeight", t.hillHeight);
+    t.detailHeight = v.value("detailHeight", t.detailHeight);
+    t.roughHeight = v.value("roughHeight", t.roughHeight);
+    t.rimHeight = v.value("rimHeight", t.rimHeight);
+    t.margin = v.value("margin", t.margin);
+    return t;
+}
+
+SkySpec ToSky(const json& v) {
+    SkySpec s;
+    s.top = ToColor(v.value("top", json()));
+    s.horizon = ToColor(v.value("horizon", json()));
+    s.fog = ToColor(v.value("fog", json()));
+    s.ambient = ToColor(v.value("ambient", json()));
+    s.sun = ToColor(v.value("sun", json()));
+    s.fogStart = v.value("fogStart", s.fogStart);
+    s.fogEnd = v.value("fogEnd", s.fogEnd);
+    s.sunPitch = v.value("sunPitch", s.sunPitch);
+    s.sunYaw = v.value("sunYaw", s.sunYaw);
+    return s;
+}
+
+LayoutSpec ToLayout(const json& v) {
+    LayoutSpec l;
+    l.kind = v.value("kind", "offroad") == "rally" ? RoadKind::Rally : RoadKind::OffRoad;
+    l.seed = v.value("seed", l.seed);
+    l.lengthMetres = v.value("lengthMetres", l.lengthMetres);
+    l.coinGroups = v.value("coinGroups", l.coinGroups);
+    l.obstacles = v.value("obstacles", l.obstacles);
+    l.billboards = v.value("billboards", l.billboards);
+    return l;
+}
+
+json ReadAsset(engine::Engine& engine, const char* fileName) {
+    std::filesystem::path path = engine.application().assetsPath / fileName;
+    std::ifstream in(path);
+    json data = json::parse(in, nullptr, false);
+    if (!in || data.is_discarded() || !data.is_object()) {
+        engine.log().Error("Cannot read " + path.string());
+        return json::object();
+    }
+    return data;
+}
+
+} // namespace
+
+const std::string& HudData::Text(const std::string& name) const {
+    static const std::string missing = "?";
+    auto it = texts.find(name);
+    return it == texts.end() ? missing : it->second;
+}
+
+engine::Color HudData::Colour(const std::string& name) const {
+    auto it = colors.find(name);
+    return it == colors.end() ? engine::Color{1, 0, 1, 1} : it->second;
+}
+
+HudData LoadHudData(engine::Engine& engine) {
+    json data = ReadAsset(engine, "layouts_hud.json");
+    HudData hud;
+    try {
+        // Held in locals: items() walks the object it was called on.
+        const json texts = data.value("texts", json::object());
+        for (auto& [name, text] : texts.items())
+            hud.texts[name] = text.get<std::string>();
+        const json colours = data.value("colors", json::object());
+        for (auto& [name, colour] : colours.items())
+            hud.colors[name] = ToColor(colour);
+        const json avatars = data.value("avatars", json::array());
+        for (const json& colour : avatars)
+            hud.avatars.push_back(ToColor(colour));
+    } catch (const json::exception& e) {
+        engine.log().Error(std::string("layouts_hud.json: ") + e.what());
+    }
+    return hud;
+}
+
+engine::Color MapSpec::Colour(const std::string& name) const {
+    auto it = colors.find(name);
+    return it == colors.end() ? engine::Color{1, 0, 1, 1} : it->second;
+}
+
+MapSpec LoadMapSpec(engine::Engine& engine, int map) {
+    MapSpec spec;
+    json data = ReadAsset(engine, "layouts.json");
+    try {
+        json roads = data.value("roads", json::object());
+        spec.offRoad = ToRoad(roads.value("offroad", json::object()));
+        spec.rally = ToRoad(roads.value("rally", json::object()));
+        const json& maps = data.at("maps");
+        const json& m = maps.at(static_cast<size_t>(map));
+        spec.name = m.value("name", "Map");
+        spec.seed = m.value("seed", spec.seed);
+        spec.terrain = ToTerrain(m.value("terrain", json::object()));
+        spec.sky = ToSky(m.value("sky", json::object()));
+        json scenery = m.value("scenery", json::object());
+        spec.scenery.kind = scenery.value("kind", spec.scenery.kind);
+        spec.scenery.count = scenery.value("count", spec.scenery.count);
+        spec.scenery.rocks = scenery.value("rocks", spec.scenery.rocks);
+        json checkpoints = m.value("checkpoints", json::object());
+        spec.offRoadCheckpoints = checkpoints.value("offroad", spec.offRoadCheckpoints);
+        spec.rallyCheckpoints = checkpoints.value("rally", spec.rallyCheckpoints);
+        const json colours = m.value("colors", json::object());
+        for (auto& [name, colour] : colours.items())
+            spec.colors[name] = ToColor(colour);
+        const json layouts = m.value("layouts", json::array());
+        for (const json& layout : layouts)
+            spec.layouts.push_back(ToLayout(layout));
+    } catch (const json::exception& e) {
+        engine.log().Error(std::string("layouts.json: ") + e.what());
+        spec.layouts.clear();
+    }
+    return spec;
+}
+
+} // namespace scenes

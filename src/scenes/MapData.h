@@ -1,0 +1,100 @@
+// The scene data of the two map scenes, read from assets/layouts.json: how each kind of road is
+// laid out and shaped, and per map its terrain, look, scenery, checkpoint counts and the 18
+// level layouts (12 off-road, then 6 rally).
+#pragma once
+
+#include "platform/engine/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+enum class RoadKind { OffRoad, Rally };
+
+struct RoadSpec {
+    float halfWidth = 5;   // metres from the centre line to the road's edge
+    float minRadius = 30;  // tightest bend
+    float maxRadius = 120; // gentlest bend
+    float minSegment = 20; // metres of one bend or straight
+    float maxSegment = 60;
+    float straightChance = 0.25f; // share of the pieces that are straights
+    float bumpHeight = 0;         // metres, the road's own bumps (off-road ruts and humps)
+    float bumpWavelength = 16;    // metres
+};
+
+struct TerrainSpec {
+    int samples = 289;        // heights along each side
+    float spacing = 4;        // metres between heights
+    float hillHeight = 16;    // the broad hills the roads follow
+    float detailHeight = 2.5; // knolls and hollows away from the roads
+    float roughHeight = 0.5;  // small bumps away from the roads
+    float rimHeight = 45;     // the ridge round the map that closes the view
+    float margin = 110;       // metres between the roads and the map's edge
+    float size() const { return (samples - 1) * spacing; }
+};
+
+struct SkySpec {
+    engine::Color top, horizon, fog, ambient, sun;
+    float fogStart = 120, fogEnd = 420;
+    float sunPitch = 45, sunYaw = 30; // degrees
+};
+
+struct ScenerySpec {
+    std::string kind = "trees"; // "trees" or "cacti"
+    int count = 1000;
+    int rocks = 200;
+};
+
+struct LayoutSpec {
+    RoadKind kind = RoadKind::OffRoad;
+    uint32_t seed = 1;
+    float lengthMetres = 1000;
+    int coinGroups = 4;
+    int obstacles = 10;
+    int billboards = 3;
+};
+
+struct MapSpec {
+    std::string name;
+    uint32_t seed = 1;
+    TerrainSpec terrain;
+    SkySpec sky;
+    ScenerySpec scenery;
+    int offRoadCheckpoints = 3, rallyCheckpoints = 3;
+    std::map<std::string, engine::Color> colors;
+    std::vector<LayoutSpec> layouts;
+    RoadSpec offRoad, rally;
+
+    const RoadSpec& Road(RoadKind kind) const { return kind == RoadKind::Rally ? rally : offRoad; }
+    int CheckpointCount(RoadKind kind) const {
+        return kind == RoadKind::Rally ? rallyCheckpoints : offRoadCheckpoints;
+    }
+    // A named colour of the map's palette; magenta shows a missing one.
+    engine::Color Colour(const std::string& name) const;
+};
+
+inline constexpr int kLayoutsPerMap = 18;
+
+// The level run's interface texts (stored shaped), colours and profile picture colours, from
+// assets/layouts_hud.json.
+struct HudData {
+    std::map<std::string, std::string> texts;
+    std::map<std::string, engine::Color> colors;
+    std::vector<engine::Color> avatars;
+    const std::string& Text(const std::string& name) const;
+    engine::Color Colour(const std::string& name) const;
+};
+HudData LoadHudData(engine::Engine& engine);
+
+// `map` 0 is the first map scene, 1 the second. A missing or broken file is logged and gives
+// a map without layouts.
+MapSpec LoadMapSpec(engine::Engine& engine, int map);
+
+} // namespace scenes
