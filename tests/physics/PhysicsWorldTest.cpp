@@ -187,6 +187,26 @@ TEST_F(TriggerTest, DisabledColliderSendsNothingAndReenablingInsideIsAnEntry) {
     EXPECT_EQ(gateLog->triggers.size(), 1u);
 }
 
+TEST_F(TriggerTest, ATriggerOnTheBodyMeetsOthersButNotItsOwnBody) {
+    auto& sensor = body->gameObject().CreateChild("Sensor");
+    auto& zone = sensor.AddComponent<BoxCollider>();
+    zone.SetSize({3, 3, 3});
+    zone.SetTrigger(true);
+    auto& sensorLog = sensor.AddComponent<ContactLog>();
+    Seconds(0.2f);
+    EXPECT_TRUE(sensorLog.triggers.empty());
+    Pass(+1);
+    EXPECT_TRUE(sensorLog.triggers.empty()); // triggers do not meet triggers
+    body->SetVelocity({});
+    auto& post = e.scene().CreateObject("Post");
+    post.tag = "Post";
+    post.transform().SetPosition(body->transform().position() + Vector3{0, 0, 1.5f});
+    post.AddComponent<Rigidbody>().SetUseGravity(false);
+    post.AddComponent<BoxCollider>();
+    Seconds(0.2f);
+    EXPECT_EQ(sensorLog.triggers, std::vector<std::string>{"Post"});
+}
+
 TEST_F(TriggerTest, FrozenBodyMovedIntoTriggerEntersIt) {
     body->SetKinematic(true);
     Seconds(0.1f);

@@ -51,6 +51,10 @@ void PhysicsWorld::CollectContacts() {
             Collider* a = ColliderOf(m->getBody0(), pt.m_index0);
             Collider* b = ColliderOf(m->getBody1(), pt.m_index1);
             if (!a || !b || a == b) continue;
+            // A trigger riding on a body does not meet that body's own colliders.
+            if ((a->isTrigger() || b->isTrigger()) && a->attachedRigidbody() &&
+                a->attachedRigidbody() == b->attachedRigidbody())
+                continue;
             if (!touchingNow_.insert(PairKey(a->id_, b->id_)).second) continue;
             contacts_.push_back({a->id_, b->id_, a, b, FromBt(pt.getPositionWorldOnB()),
                                  FromBt(pt.m_normalWorldOnB), pt.getAppliedImpulse()});
