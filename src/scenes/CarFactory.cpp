@@ -1,181 +1,217 @@
-// Stand-in car models: a box body and cabin on the vehicle kit's driving parts, with every part
-// the rig record lists.
+// Building one car model: materials first (the record's materials are the ones the meshes draw
+// with, so a recolour shows), then the body and its parts in the body frame under "Model", the
+// vehicle kit's parts at the root, and the rig record pointing at all of it.
 #include "scenes/CarFactory.h"
 
 #include "foundation/CarSportiManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/CarAssembly.h"
+#include "scenes/CarBodyBuilder.h"
+#include "scenes/CarModels.h"
+#include "scenes/CarParts.h"
+#include "scenes/CarShapes.h"
+#include "scenes/CarSpecialItems.h"
+#include "scenes/CarTones.h"
+#include "scenes/PlateBuilder.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace scenes {
 
 using engine::Color;
 using engine::GameObject;
+using engine::Material;
 using engine::Vector3;
 
 namespace {
 
-std::shared_ptr<engine::Mesh> BoxMesh(Vector3 size) {
-    auto mesh = std::make_shared<engine::Mesh>("Box");
-    Vector3 h = size * 0.5f;
-    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    for (const Vector3& n : normals) {
-        // Two axes across the face with u x v = n, so the triangles wind outwards.
-        Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-        Vector3 v = Vector3::Cross(n, u);
-        auto base = static_cast<uint32_t>(mesh->vertices.size());
-        for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
-            Vector3 p = n + u * a + v * b;
-            mesh->vertices.push_back({p.x * h.x, p.y * h.y, p.z * h.z});
-            mesh->normals.push_back(n);
-            mesh->uvs.push_back({(a + 1) / 2, (b + 1) / 2});
-        }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            mesh->triangles.push_back(base + i);
-    }
-    mesh->RecalculateBounds();
-    return mesh;
+constexpr float kGravity = 9.81f;
+constexpr float kFactoryReflection = 0.5f; // what the paint shop shows when nothing is stored
+constexpr Color kWindowTint{0.14f, 0.17f, 0.2f, 0.62f};
+constexpr Color kWindowReflection{1, 1, 1, 0.5f};
+constexpr Color kTyreColour{0.16f, 0.16f, 0.16f, 1};
+
+std::shared_ptr<Material> Paint(const std::string& name, Color colour) {
+    auto m = std::make_shared<Material>(name, "Paint");
+    m->SetColor("_BaseColor", colour);
+    m->SetFloat("_ReflectionColor", kFactoryReflection);
+    return m;
 }
 
-GameObject& Part(GameObject& parent, std::string name, Vector3 position, Vector3 size,
-                 std::shared_ptr<engine::Material> material) {
-    GameObject& go = parent.CreateChild(std::move(name));
-    go.transform().SetLocalPosition(position);
-    auto& renderer = go.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = BoxMesh(size);
+struct CarMaterials {
+    std::shared_ptr<Material> bodyDefault, body, rimDefault, rim, window, flag, tyre;
+};
+
+CarMaterials MakeMaterials(const std::string& car, const CarEntry& entry) {
+    CarMaterials m;
+    m.bodyDefault = Paint(car + " BodyDefault", entry.bodyColor);
+    m.body = m.bodyDefault->Clone(car + " Body");
+    m.rimDefault = Paint(car + " RimDefault", entry.rimColor);
+    m.rim = m.rimDefault->Clone(car + " Rim");
+    m.window = std::make_shared<Material>(car + " Window", "Glass");
+    m.window->SetColor("_DiffuseColor", kWindowTint);
+    m.window->SetColor("_BaseColor", kWindowReflection);
+    m.flag = std::make_shared<Material>(car + " Flag", "Lit");
+    m.tyre = std::make_shared<Material>(car + " Tyre", "Lit");
+    m.tyre->SetColor("_BaseColor", kTyreColour);
+    return m;
+}
+
+// The kit's layout from the body: the chassis box, the centre of mass, and mounts high enough
+// that the wheels touch the ground with the car at rest on its springs.
+void FitLayout(vehicle::CarSpec& t, const CarBodySize& s) {
+    float rest = t.suspensionDistance * (1 - engine::mathf::Clamp01(t.targetPosition));
+    float sag = t.massKg * kGravity / (4 * std::max(t.spring, 1.f));
+    t.mountHeight = t.wheelRadius + std::max(rest - sag, 0.02f);
+    float bodyHeight = s.height - s.floorHeight;
+    t.chassisSize = {s.width * 0.94f, bodyHeight * 0.9f, s.length * 0.94f};
+    // Low, as arcade off-roaders are: they lean in bends but stay on their wheels.
+    t.centerOfMass = {0, std::min(s.floorHeight + 0.1f, t.wheelRadius + 0.15f), 0};
+}
+
+void Renderer(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
+              std::shared_ptr<Material> material) {
+    if (!mesh || mesh->triangles.empty()) return;
+    auto& renderer = parent.CreateChild(name).AddComponent<engine::MeshRenderer>();
+    renderer.mesh = std::move(mesh);
     renderer.SetMaterial(std::move(material));
-    return go;
 }
 
-// Variants of one body-kit slot, the first one shown.
-std::vector<engine::Ref<GameObject>> Variants(GameObject& car, const char* slot, int count) {
-    GameObject& holder = car.CreateChild(slot);
-    std::vector<engine::Ref<GameObject>> out;
-    for (int i = 0; i < count; ++i) {
-        GameObject& variant = holder.CreateChild(std::string(slot) + std::to_string(i));
-        variant.SetActive(i == 0);
-        out.emplace_back(variant);
-    }
-    return out;
-}
-
-engine::TextMesh& PlateText(GameObject& plate, const char* name, const char* text) {
-    auto& mesh = plate.CreateChild(name).AddComponent<engine::TextMesh>();
-    mesh.text = text;
-    return mesh;
-}
-
-Color BodyColour(int carId) {
-    // Hues spread round the wheel so the fifteen cars tell apart.
-    float h = static_cast<float>(carId) / kCarCount * 6.f;
-    int sector = static_cast<int>(h) % 6;
-    float f = h - static_cast<int>(h);
-    float q = 1 - f, s = 0.75f, lo = 1 - s;
-    auto mix = [&](float x) { return lo + s * x; };
-    switch (sector) {
-    case 0:
-        return {mix(1), mix(f), mix(0), 1};
-    case 1:
-        return {mix(q), mix(1), mix(0), 1};
-    case 2:
-        return {mix(0), mix(1), mix(f), 1};
-    case 3:
-        return {mix(0), mix(q), mix(1), 1};
-    case 4:
-        return {mix(f), mix(0), mix(1), 1};
-    default:
-        return {mix(1), mix(0), mix(q), 1};
-    }
+// A whip flag at the rear corner; the garage shows it when one is fitted.
+GameObject& BuildFlag(GameObject& model, const CarAnchors& a,
+                      const std::shared_ptr<Material>& cloth,
+                      const std::shared_ptr<Material>& trim) {
+    using namespace carshapes;
+    GameObject& flag = model.CreateChild(kFlagName);
+    flag.transform().SetLocalPosition(a.flagFoot);
+    auto pole = NewMesh("FlagPole");
+    Tube(*pole, {0, 0, 0}, {0, 1.35f, 0}, 0.012f, 6, tones::kBlack);
+    Finish(*pole);
+    Renderer(flag, "Pole", pole, trim);
+    auto sheet = NewMesh("FlagCloth");
+    Vector3 a0{0, 1.02f, -0.01f}, a1{0, 1.02f, -0.47f}, a2{0, 1.32f, -0.47f}, a3{0, 1.32f, -0.01f};
+    Quad(*sheet, a0, a1, a2, a3, Color::White(), {1, 0, 0});
+    Quad(*sheet, a0, a3, a2, a1, Color::White(), {-1, 0, 0});
+    Finish(*sheet);
+    Renderer(flag, "Cloth", sheet, cloth);
+    flag.SetActive(false);
+    return flag;
 }
 
 } // namespace
 
-GameObject& BuildCarContainer(engine::Scene& scene) {
-    GameObject& container = scene.CreateObject("Cars");
-    container.tag = "Cars";
-    for (int id = 0; id < kCarCount; ++id)
-        BuildCar(container, id).SetActive(id == 0);
-    container.SetActive(false);
-    return container;
+CarFactory::CarFactory(engine::Engine& engine)
+    : engine_(engine), catalog_(LoadCarCatalog(engine)), plate_(MakePlateMesh()),
+      trim_(std::make_shared<Material>("CarTrim", "Lit")),
+      lamp_(std::make_shared<Material>("CarLamps", "Unlit")) {
+    trim_->SetFloat("_ReflectionColor", 0.05f);
 }
 
-GameObject& BuildCar(GameObject& container, int carId) {
+GameObject& CarFactory::Build(GameObject& container, int carId) {
     char name[8];
     std::snprintf(name, sizeof name, "Car%02d", carId);
+    CarEntry entry;
+    if (carId >= 0 && carId < static_cast<int>(catalog_.size()))
+        entry = catalog_[static_cast<size_t>(carId)];
+    else
+        engine_.log().Error(std::string("cars.json has no car ") + std::to_string(carId));
+    const CarRecipe* recipe = FindCarRecipe(entry.body);
+    if (!recipe) {
+        engine_.log().Error("No car model named '" + entry.body + "'");
+        recipe = &CarRecipes().front();
+    }
+
     GameObject& car = container.CreateChild(name);
     // The level and free-roam controllers find the one active model by this tag.
     car.tag = "PlayerCar";
     auto& record = car.AddComponent<kestrion::CarSportiManager>();
+    CarMaterials m = MakeMaterials(name, entry);
+    record.CarBodyDefault = m.bodyDefault;
+    record.CarBody = m.body;
+    record.RimColor = m.rim;
+    record.RimColorDefault = m.rimDefault;
+    record.FlagMaterial = m.flag;
+    record.WindowColor = m.window;
+    record.SteerAngle = entry.SteerAngle;
 
-    auto paint = [&](const char* materialName, const char* shader, Color c) {
-        auto m = std::make_shared<engine::Material>(std::string(name) + materialName, shader);
-        m->SetColor("_BaseColor", c);
-        m->SetFloat("_ReflectionColor", 0.5f);
-        return m;
-    };
-    record.CarBodyDefault = paint("BodyDefault", "Paint", BodyColour(carId));
-    record.CarBody = paint("Body", "Paint", BodyColour(carId));
-    record.RimColor = paint("Rim", "Paint", {0.75f, 0.75f, 0.78f, 1});
-    record.RimColorDefault = paint("RimDefault", "Paint", {0.75f, 0.75f, 0.78f, 1});
-    record.FlagMaterial = paint("Flag", "Unlit", Color::White());
-    record.WindowColor = paint("Window", "Glass", {0.2f, 0.25f, 0.3f, 0.6f});
-    record.WindowColor->SetColor("_DiffuseColor", {0.2f, 0.25f, 0.3f, 0.6f});
+    // The body, in its own frame: the middle between the axles is the root's origin.
+    CarBody body = BuildCarBody(*recipe, entry);
+    const CarAnchors& anchors = body.anchors;
+    GameObject& model = car.CreateChild(kModelName);
+    model.transform().SetLocalPosition({0, 0, -entry.size.axleShift});
+    Renderer(model, kBodyPaintName, body.meshes.paint, m.body);
+    Renderer(model, "Windows", body.meshes.glass, m.window);
+    Renderer(model, "Trim", body.meshes.trim, trim_);
+    Renderer(model, "Lamps", body.meshes.lamp, lamp_);
 
-    Part(car, "Body", {0, 0.7f, 0}, {1.8f, 0.6f, 4.0f}, record.CarBody);
-    Part(car, "Cabin", {0, 1.25f, -0.3f}, {1.6f, 0.55f, 2.0f}, record.WindowColor);
+    KitMaterials kitMaterials{m.body, trim_, lamp_, m.window};
+    SpecialItemsBuilt specials = BuildSpecialItems(model, *recipe, entry, anchors, kitMaterials);
+    CarKit kit = BuildBodyKit(model, *recipe, anchors, kit_, kitMaterials, specials.lightBarRig,
+                              specials.lightBarAt);
+    record.FrontBumpers = std::move(kit.FrontBumpers);
+    record.RearBumpers = std::move(kit.RearBumpers);
+    record.SideSkirt = std::move(kit.SideSkirt);
+    record.RoofBox = std::move(kit.RoofBox);
+    record.LightBar = std::move(kit.LightBar);
 
-    // The kit's physics and driving parts: body, controller, wheel colliders and the visual
-    // wheels it poses; the rim sets hang under the visual wheels.
-    vehicle::CarSpec spec;
-    spec.name = name;
-    vehicle::CarAssembly assembly = vehicle::AssembleCar(car, spec);
+    CarPlates plates = BuildPlates(model, anchors, plate_, trim_, carId);
+    record.DefaultPelak = plates.DefaultPelak;
+    record.FrontPelak = plates.FrontPelak;
+    record.RearPelak = plates.RearPelak;
+    record.FrontCity = plates.FrontCity, record.FrontNum = plates.FrontNum;
+    record.FrontNum2 = plates.FrontNum2, record.FrontChar = plates.FrontChar;
+    record.RearCity = plates.RearCity, record.RearNum = plates.RearNum;
+    record.RearNum2 = plates.RearNum2, record.RearChar = plates.RearChar;
+    BuildFlag(model, anchors, m.flag, trim_);
+
+    // The vehicle kit's parts: body, controller, wheel colliders and the visual wheels it poses.
+    vehicle::CarSpec tuning = entry.tuning;
+    FitLayout(tuning, entry.size);
+    vehicle::CarAssembly assembly = vehicle::AssembleCar(car, tuning);
+    float bodyHeight = entry.size.height - entry.size.floorHeight;
+    assembly.chassis->GetComponent<engine::BoxCollider>()->SetCenter(
+        {0, entry.size.floorHeight + bodyHeight / 2, -entry.size.axleShift});
     record.FrontWheelCol = assembly.wheels[0];
     record.RearWheelCol = assembly.wheels[2];
-    auto tyre = paint("Tyre", "Lit", {0.08f, 0.08f, 0.08f, 1});
-    std::vector<engine::Ref<GameObject>>* rimSets[14] = {
+
+    WheelLook look{tuning.wheelRadius, tuning.wheelWidth, entry.size.rimRadius, m.tyre, m.rim};
+    std::vector<engine::Ref<GameObject>>* rimSets[kRimStyleCount] = {
         &record.Rim1,  &record.Rim2,  &record.Rim3,  &record.Rim4, &record.Rim5,
         &record.Rim6,  &record.Rim7,  &record.Rim8,  &record.Rim9, &record.Rim10,
         &record.Rim11, &record.Rim12, &record.Rim13, &record.Rim14};
-    for (int w = 0; w < 4; ++w) {
-        GameObject& wheel = assembly.wheelModels[w]->gameObject();
-        auto& renderer = wheel.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = BoxMesh({spec.wheelWidth, spec.wheelRadius * 2, spec.wheelRadius * 2});
-        renderer.SetMaterial(tyre);
-        (w < 2 ? record.FrontWheel : record.RearWheel).emplace_back(wheel);
-        for (int style = 0; style < 14; ++style) {
-            GameObject& rim = wheel.CreateChild("Rim" + std::to_string(style + 1));
-            rim.SetActive(style == 0);
-            rimSets[style]->emplace_back(rim);
-        }
+    for (int slot = 0; slot < 4; ++slot) {
+        GameObject& wheel = assembly.wheelModels[slot]->gameObject();
+        bool left = slot % 2 == 0;
+        bool front = slot < 2;
+        // Where the kit will pose it at rest, so the model looks right before it first drives.
+        wheel.transform().SetLocalPosition({(left ? -0.5f : 0.5f) * tuning.trackWidth,
+                                            tuning.wheelRadius,
+                                            (front ? 0.5f : -0.5f) * tuning.wheelBase});
+        std::vector<GameObject*> rims = DressWheel(wheel, left, look, wheels_);
+        for (int style = 0; style < kRimStyleCount; ++style)
+            rimSets[style]->emplace_back(rims[static_cast<size_t>(style)]);
+        (front ? record.FrontWheel : record.RearWheel).emplace_back(wheel);
     }
-
-    record.FrontBumpers = Variants(car, "FrontBumpers", 15);
-    record.RearBumpers = Variants(car, "RearBumpers", 10);
-    record.SideSkirt = Variants(car, "SideSkirt", 10);
-    record.RoofBox = Variants(car, "RoofBox", 11);
-    record.LightBar = Variants(car, "LightBar", 6);
-    record.SteerAngle = {0.3f, 0.45f, 0.6f, 0.75f};
-
-    auto plate = paint("Plate", "Unlit", Color::White());
-    record.DefaultPelak =
-        &Part(car, "DefaultPelak", {0, 0.55f, 2.02f}, {0.5f, 0.12f, 0.02f}, plate);
-    GameObject& front = Part(car, "FrontPelak", {0, 0.55f, 2.02f}, {0.5f, 0.12f, 0.02f}, plate);
-    GameObject& rear = Part(car, "RearPelak", {0, 0.55f, -2.02f}, {0.5f, 0.12f, 0.02f}, plate);
-    front.SetActive(false);
-    rear.SetActive(false);
-    record.FrontPelak = front;
-    record.RearPelak = rear;
-    record.FrontCity = &PlateText(front, "City", "11");
-    record.FrontNum = &PlateText(front, "Num", "22");
-    record.FrontNum2 = &PlateText(front, "Num2", "333");
-    record.FrontChar = &PlateText(front, "Char", "ﺏ");
-    record.RearCity = &PlateText(rear, "City", "11");
-    record.RearNum = &PlateText(rear, "Num", "22");
-    record.RearNum2 = &PlateText(rear, "Num2", "333");
-    record.RearChar = &PlateText(rear, "Char", "ﺏ");
     return car;
+}
+
+GameObject& BuildCarContainer(engine::Scene& scene) {
+    GameObject& container = scene.CreateObject("Cars");
+    container.tag = "Cars";
+    // Hidden while it fills, so no car joins the physics world only to leave it again.
+    container.SetActive(false);
+    CarFactory factory(scene.engine());
+    for (int id = 0; id < kCarCount; ++id)
+        factory.Build(container, id).SetActive(id == 0);
+    return container;
+}
+
+GameObject& BuildCar(GameObject& container, int carId) {
+    CarFactory factory(container.engine());
+    return factory.Build(container, carId);
 }
 
 } // namespace scenes
