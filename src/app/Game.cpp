@@ -1,6 +1,7 @@
 // Building the engine for the game and running it headless.
 #include "app/Game.h"
 
+#include "app/HeadlessDemo.h"
 #include "app/Settings.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scenes/GameScenes.h"
@@ -110,13 +111,8 @@ int Game::RunHeadless(const Options& options) {
 }
 
 int Game::RunDemo(double frameSeconds) {
-    Boot();
-    int frames = static_cast<int>(20.0 / frameSeconds);
-    for (int i = 0; i < frames && !engine_->application().quitRequested(); ++i)
-        engine_->Frame(frameSeconds);
-    std::cout << "demo: " << frames << " frames, scene "
-              << engine_->scenes().GetActiveScene().buildIndex << "\n";
-    return 0;
+    return RunHeadlessDemo(
+        *engine_, [this] { Boot(); }, frameSeconds);
 }
 
 } // namespace app
