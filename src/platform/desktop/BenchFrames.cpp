@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numeric>
 
 namespace desktop {
@@ -46,12 +47,15 @@ FrameTimes BenchFrames(engine::Engine& engine, int frames, int buildIndex) {
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(std::max(0, frames)));
     using Clock = std::chrono::steady_clock;
+    std::clock_t cpuStart = std::clock();
     for (int i = 0; i < frames; ++i) {
         Clock::time_point start = Clock::now();
         if (!backend.Step(kStep)) break;
         ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
+    double cpuMs = static_cast<double>(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
     FrameTimes t = Summarise(std::move(ms));
+    if (t.frames > 0) t.cpuMsPerFrame = cpuMs / t.frames;
     t.lastFrame = backend.renderer()->stats();
     if (!t.ok) t.error = "no frames measured";
     return t;

@@ -14,6 +14,9 @@ struct FrameTimes {
     std::string error;
     int frames = 0;
     double meanMs = 0, p99Ms = 0, maxMs = 0;
+    // Processor time of the whole process per frame, rasteriser threads included: the work a
+    // frame takes, which a busy machine changes less than the wall-clock times.
+    double cpuMsPerFrame = 0;
     RenderStats lastFrame; // what the last frame drew
 };
 

@@ -16,6 +16,7 @@
 namespace desktop {
 
 bool DisplayAvailable() {
+    ChooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     bool any = SDL_GetNumVideoDisplays() > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -73,7 +74,10 @@ bool DesktopBackend::Open() {
     };
     if (!s.window.Open(s.options)) return fail(s.window.error());
     SDL_StopTextInput(); // typed text only goes to a focused text field
-    s.renderer = std::make_unique<FrameRenderer>(s.engine, &s.pointer);
+    s.renderer =
+        std::make_unique<FrameRenderer>(s.engine, &s.pointer, [&window = s.window](bool side) {
+            return window.UseSideContext(side);
+        });
     std::string error;
     if (!s.renderer->Init(error)) return fail(error);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);

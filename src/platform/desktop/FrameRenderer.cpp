@@ -3,8 +3,9 @@
 
 namespace desktop {
 
-FrameRenderer::FrameRenderer(engine::Engine& engine, const UiPointer* pointer)
-    : engine_(engine), pointer_(pointer) {}
+FrameRenderer::FrameRenderer(engine::Engine& engine, const UiPointer* pointer,
+                             ContextSwitch contexts)
+    : engine_(engine), pointer_(pointer), contexts_(std::move(contexts)) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -16,7 +17,7 @@ bool FrameRenderer::Init(std::string& error) {
         engine_.log().Warning("No interface font at " + FontFace::DefaultPath().string() +
                               "; texts are not drawn");
     textures_ = std::make_unique<TextureCache>();
-    scene_ = std::make_unique<SceneRenderer>(meshes_, *textures_, quads_);
+    scene_ = std::make_unique<SceneRenderer>(meshes_, *textures_, quads_, contexts_);
     ui_ = std::make_unique<UiRenderer>(quads_, *textures_, atlas_.get(), pointer_);
     return quads_.Init(error) && scene_->Init(error) && post_.Init(error);
 }
@@ -45,6 +46,10 @@ void FrameRenderer::Render(int drawableWidth, int drawableHeight) {
         scene_->Render(view, 0, viewport_, shadows, atlas_.get());
     }
     ui_->Render(engine_.world(), viewport_, engine_.time().unscaledTime);
+    if (!shaderErrorLogged_ && !scene_->shaderError().empty()) {
+        engine_.log().Error("Desktop: " + scene_->shaderError());
+        shaderErrorLogged_ = true;
+    }
 }
 
 std::shared_ptr<engine::Texture2D> FrameRenderer::ReadBack() const {

@@ -19,7 +19,8 @@ namespace desktop {
 
 class FrameRenderer {
 public:
-    FrameRenderer(engine::Engine& engine, const UiPointer* pointer);
+    // `contexts` switches to the window's side context and back (may be empty).
+    FrameRenderer(engine::Engine& engine, const UiPointer* pointer, ContextSwitch contexts = {});
     ~FrameRenderer();
     // Shaders and targets; false with the reason when the GL driver refuses them.
     bool Init(std::string& error);
@@ -46,7 +47,9 @@ private:
     PostEffects post_;
     std::unique_ptr<UiRenderer> ui_;
     const UiPointer* pointer_;
+    ContextSwitch contexts_;
     Viewport viewport_;
+    bool shaderErrorLogged_ = false;
 };
 
 } // namespace desktop

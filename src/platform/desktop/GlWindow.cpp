@@ -2,15 +2,23 @@
 // (the software renderer pays for every sample).
 #include "platform/desktop/GlWindow.h"
 
+#include "platform/desktop/Gl.h"
+
 #include <SDL.h>
 
 namespace desktop {
+
+void ChooseVideoDriver() {
+    if (!SDL_getenv("WAYLAND_DISPLAY") && SDL_getenv("DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+}
 
 GlWindow::~GlWindow() {
     Close();
 }
 
 bool GlWindow::Open(const WindowOptions& options) {
+    ChooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display: ") + SDL_GetError();
         return false;
@@ -39,12 +47,19 @@ bool GlWindow::Open(const WindowOptions& options) {
         Close();
         return false;
     }
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+    sideContext_ = SDL_GL_CreateContext(window_);
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     return true;
 }
 
 void GlWindow::Close() {
+    if (previousFrame_) glDeleteSync(static_cast<GLsync>(previousFrame_));
+    previousFrame_ = nullptr;
+    if (sideContext_) SDL_GL_DeleteContext(sideContext_);
+    sideContext_ = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -60,7 +75,20 @@ void GlWindow::ToggleFullscreen() {
 }
 
 void GlWindow::Swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    SDL_GL_SwapWindow(window_);
+    GLsync latest = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (auto previous = static_cast<GLsync>(previousFrame_)) {
+        constexpr GLuint64 kOneSecondNs = 1'000'000'000;
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecondNs);
+        glDeleteSync(previous);
+    }
+    previousFrame_ = latest;
+}
+
+bool GlWindow::UseSideContext(bool side) {
+    if (!sideContext_) return false;
+    return SDL_GL_MakeCurrent(window_, side ? sideContext_ : context_) == 0;
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const {

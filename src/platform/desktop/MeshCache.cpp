@@ -23,6 +23,8 @@ uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
 
+static_assert(sizeof(Vertex) == GpuMesh::kVertexBytes && offsetof(Vertex, position) == 0);
+
 void Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     std::vector<Vertex> vertices(mesh.vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -49,12 +51,16 @@ void Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     ChunkedIndices chunked = ChunkTriangles(mesh, MeshCache::kTrianglesPerChunk);
     if (chunked.chunks.size() > 1) {
         for (MeshChunk chunk : chunked.chunks) {
-            chunk.firstIndex += gpu.indexCount;
+            for (IndexRange& level : chunk.levels)
+                level.first += gpu.indexCount;
             gpu.chunks.push_back(chunk);
         }
         indices.insert(indices.end(), chunked.indices.begin(), chunked.indices.end());
     } else {
-        gpu.chunks.push_back({0, gpu.indexCount, gpu.bounds});
+        MeshChunk whole;
+        whole.levels[0] = {0, gpu.indexCount};
+        whole.bounds = gpu.bounds;
+        gpu.chunks.push_back(whole);
     }
 
     if (!gpu.vao) {

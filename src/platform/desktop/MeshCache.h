@@ -17,8 +17,11 @@ struct GpuMesh {
     std::vector<MeshChunk> chunks; // culling parts, offsets into the same index buffer
     engine::Bounds bounds;
 
+    static constexpr int kVertexBytes = 36; // position first, 3 floats
+
     void Bind() const;
     void DrawRange(uint32_t firstIndex, uint32_t count) const;
+    void Draw(IndexRange range) const { DrawRange(range.first, range.count); }
 };
 
 class MeshCache {
@@ -28,7 +31,7 @@ public:
     void Sweep() { cache_.Sweep(); }
     size_t size() const { return cache_.size(); }
 
-    static constexpr size_t kTrianglesPerChunk = 2048;
+    static constexpr size_t kTrianglesPerChunk = 1024;
 
 private:
     GpuCache<GpuMesh> cache_;

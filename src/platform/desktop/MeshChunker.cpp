@@ -1,9 +1,10 @@
-// Grid bucketing of triangles.
+// Grid bucketing of triangles and clustering for the coarser levels.
 #include "platform/desktop/MeshChunker.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace desktop {
 
@@ -34,18 +35,51 @@ Bounds BoundsOf(const engine::Mesh& mesh, const uint32_t* indices, size_t count)
     return b;
 }
 
+std::vector<uint32_t> ClusterVertices(const engine::Mesh& mesh,
+                                      const std::vector<uint32_t>& triangles, float cellSize,
+                                      const std::vector<bool>& keep) {
+    struct Cell {
+        uint32_t vertex;
+        float distance;
+    };
+    auto cellKey = [&](Vector3 p) {
+        auto q = [&](float v) { return static_cast<int64_t>(std::floor(v / cellSize)) & 0x1FFFFF; };
+        return (q(p.x) << 42) | (q(p.y) << 21) | q(p.z);
+    };
+    auto offCentre = [&](Vector3 p) {
+        auto d = [&](float v) { return v - (std::floor(v / cellSize) + 0.5f) * cellSize; };
+        return d(p.x) * d(p.x) + d(p.y) * d(p.y) + d(p.z) * d(p.z);
+    };
+    std::unordered_map<int64_t, Cell> cells;
+    for (uint32_t v : triangles) {
+        if (keep[v]) continue;
+        Vector3 p = mesh.vertices[v];
+        float d = offCentre(p);
+        auto [it, added] = cells.try_emplace(cellKey(p), Cell{v, d});
+        if (!added && d < it->second.distance) it->second = {v, d};
+    }
+    auto merged = [&](uint32_t v) {
+        return keep[v] ? v : cells.at(cellKey(mesh.vertices[v])).vertex;
+    };
+    std::vector<uint32_t> out;
+    out.reserve(triangles.size() / 2);
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        uint32_t a = merged(triangles[t]), b = merged(triangles[t + 1]),
+                 c = merged(triangles[t + 2]);
+        if (a != b && b != c && a != c) out.insert(out.end(), {a, b, c});
+    }
+    return out;
+}
+
 ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk) {
     ChunkedIndices out;
     const auto& tris = mesh.triangles;
+    const size_t vertexCount = mesh.vertices.size();
     size_t triangleCount = tris.size() / 3;
     size_t cellsPerAxis = static_cast<size_t>(std::ceil(
         std::sqrt(static_cast<double>(triangleCount) / std::max<size_t>(1, trianglesPerChunk))));
     Bounds all = BoundsOf(mesh);
-    if (cellsPerAxis <= 1) {
-        out.indices.assign(tris.begin(), tris.begin() + triangleCount * 3);
-        out.chunks.push_back({0, static_cast<uint32_t>(out.indices.size()), all});
-        return out;
-    }
+    cellsPerAxis = std::max<size_t>(1, cellsPerAxis);
     Vector3 size = all.size();
     auto cellOf = [&](float v, float lo, float extent) {
         if (extent <= 0) return size_t{0};
@@ -55,22 +89,51 @@ ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk
     std::vector<std::vector<uint32_t>> buckets(cellsPerAxis * cellsPerAxis);
     for (size_t t = 0; t < triangleCount; ++t) {
         uint32_t a = tris[t * 3], b = tris[t * 3 + 1], c = tris[t * 3 + 2];
-        if (a >= mesh.vertices.size() || b >= mesh.vertices.size() || c >= mesh.vertices.size())
-            continue;
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
         Vector3 centroid = (mesh.vertices[a] + mesh.vertices[b] + mesh.vertices[c]) / 3.f;
         size_t cx = cellOf(centroid.x, all.min.x, size.x);
         size_t cz = cellOf(centroid.z, all.min.z, size.z);
         auto& bucket = buckets[cz * cellsPerAxis + cx];
         bucket.insert(bucket.end(), {a, b, c});
     }
-    out.indices.reserve(triangleCount * 3);
+    std::erase_if(buckets, [](const auto& b) { return b.empty(); });
+
+    // Vertices used by more than one chunk are the seams that every level keeps.
+    std::vector<bool> seam(vertexCount, false);
+    if (buckets.size() > 1) {
+        constexpr uint32_t kUnused = ~0u;
+        std::vector<uint32_t> owner(vertexCount, kUnused);
+        for (uint32_t chunk = 0; chunk < buckets.size(); ++chunk)
+            for (uint32_t v : buckets[chunk]) {
+                if (owner[v] == kUnused)
+                    owner[v] = chunk;
+                else if (owner[v] != chunk)
+                    seam[v] = true;
+            }
+    }
+
+    out.indices.reserve(triangleCount * 4);
+    auto append = [&](const std::vector<uint32_t>& indices) {
+        IndexRange r{static_cast<uint32_t>(out.indices.size()),
+                     static_cast<uint32_t>(indices.size())};
+        out.indices.insert(out.indices.end(), indices.begin(), indices.end());
+        return r;
+    };
     for (const auto& bucket : buckets) {
-        if (bucket.empty()) continue;
         MeshChunk chunk;
-        chunk.firstIndex = static_cast<uint32_t>(out.indices.size());
-        chunk.indexCount = static_cast<uint32_t>(bucket.size());
         chunk.bounds = BoundsOf(mesh, bucket.data(), bucket.size());
-        out.indices.insert(out.indices.end(), bucket.begin(), bucket.end());
+        chunk.levels[0] = append(bucket);
+        if (buckets.size() > 1) {
+            Vector3 extent = chunk.bounds.size();
+            float side = std::max(extent.x, extent.z);
+            for (int level = 1; level < MeshChunk::kLevels; ++level) {
+                float cellSize = side / static_cast<float>(32 >> level);
+                std::vector<uint32_t> coarse = ClusterVertices(mesh, bucket, cellSize, seam);
+                if (coarse.empty() || coarse.size() >= chunk.levels[level - 1].count) break;
+                chunk.levels[level] = append(coarse);
+                chunk.levelCount = level + 1;
+            }
+        }
         out.chunks.push_back(chunk);
     }
     return out;

@@ -8,13 +8,15 @@
 namespace desktop {
 
 bool QuadRenderer::Init(std::string& error) {
-    if (!program_.Build("", shaders::kInterfaceVertex, shaders::kInterfaceFragment)) {
-        error = "interface shader: " + program_.error();
-        return false;
+    for (auto [program, defines] :
+         {std::pair{&images_, ""}, std::pair{&glyphs_, "#define GLYPHS"}}) {
+        if (!program->Build(defines, shaders::kInterfaceVertex, shaders::kInterfaceFragment)) {
+            error = "interface shader: " + program->error();
+            return false;
+        }
+        program->Use();
+        program->Set("uImage", 0);
     }
-    program_.Use();
-    program_.Set("uImage", 0);
-    program_.Set("uGlyphs", 1);
     vao_ = NewVertexArray();
     vertices_ = NewBuffer();
     glBindVertexArray(vao_.get());
@@ -26,7 +28,6 @@ bool QuadRenderer::Init(std::string& error) {
     };
     attribute(kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, x));
     attribute(kTexCoord, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
-    attribute(kExtra, 1, GL_FLOAT, GL_FALSE, offsetof(UiVertex, glyph));
     attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, r));
     glBindVertexArray(0);
     atlasTexture_ = NewTexture();
@@ -34,6 +35,7 @@ bool QuadRenderer::Init(std::string& error) {
 }
 
 void QuadRenderer::SyncAtlas(FontAtlas& atlas) {
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (atlasVersion_ == 0) {
@@ -57,15 +59,12 @@ void QuadRenderer::SyncAtlas(FontAtlas& atlas) {
 void QuadRenderer::Draw(const UiBatch& batch, const Matrix4& projection, TextureCache& textures,
                         FontAtlas* atlas) {
     if (batch.empty()) return;
-    program_.Use();
-    program_.Set("uProjection", projection);
-    glActiveTexture(GL_TEXTURE1);
     if (atlas) SyncAtlas(*atlas);
-    glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
-    glBindSampler(1, 0);
+    for (ShaderProgram* p : {&images_, &glyphs_}) {
+        p->Use();
+        p->Set("uProjection", projection);
+    }
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, textures.interfaceSampler());
-
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
     auto bytes = static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(UiVertex));
@@ -74,12 +73,25 @@ void QuadRenderer::Draw(const UiBatch& batch, const Matrix4& projection, Texture
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const ShaderProgram* bound = nullptr;
     for (const UiDraw& draw : batch.draws()) {
-        glBindTexture(GL_TEXTURE_2D, textures.Get(draw.texture));
+        const ShaderProgram* wanted = draw.glyphs ? &glyphs_ : &images_;
+        if (wanted != bound) {
+            wanted->Use();
+            bound = wanted;
+        }
+        if (draw.glyphs) {
+            glBindSampler(0, 0); // the atlas keeps its own filtering
+            glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
+        } else {
+            glBindSampler(0, textures.interfaceSampler());
+            glBindTexture(GL_TEXTURE_2D, textures.Get(draw.texture));
+        }
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.firstVertex),
                      static_cast<GLsizei>(draw.vertexCount));
     }
     glDisable(GL_BLEND);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
 }
 

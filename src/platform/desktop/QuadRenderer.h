@@ -21,7 +21,7 @@ public:
 
 private:
     void SyncAtlas(FontAtlas& atlas);
-    ShaderProgram program_;
+    ShaderProgram images_, glyphs_;
     GlVertexArray vao_;
     GlBuffer vertices_;
     GlTexture atlasTexture_;

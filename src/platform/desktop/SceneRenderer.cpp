@@ -1,9 +1,8 @@
-// The world pass. Opaque draws are sorted by look, then front to back, which lets the software
-// rasteriser skip shading hidden pixels; the sky then fills only what is left.
+// The world pass. Opaque draws are sorted by shader, then front to back, which lets the
+// software rasteriser skip shading hidden pixels; the sky then fills only what is left.
 #include "platform/desktop/SceneRenderer.h"
 
 #include "platform/desktop/Frustum.h"
-#include "platform/desktop/Shaders.h"
 #include "platform/desktop/TextLayout.h"
 
 #include <algorithm>
@@ -14,35 +13,49 @@ using engine::Color;
 using engine::Vector3;
 
 namespace {
+
 Vector3 Rgb(Color c, float scale = 1.f) {
     return {c.r * scale, c.g * scale, c.b * scale};
 }
+
+// Distant chunks draw coarser: past about one of its own widths from the camera a chunk shows
+// half its detail, past three widths a quarter.
+int DetailLevel(const MeshChunk& chunk, const WorldBox& box, float centreDistance) {
+    float width = 2.f * std::max(box.extents.x, box.extents.z);
+    float gap = std::max(0.f, centreDistance - box.extents.Length());
+    int level = gap < 1.f * width ? 0 : gap < 3.f * width ? 1 : 2;
+    return std::min(level, chunk.levelCount - 1);
+}
+
+Look LookOf(const engine::Material& m) {
+    if (m.shader == "Glass") return Look::Glass;
+    if (m.shader == "Unlit") return Look::Unlit;
+    if (m.shader == "Sky") return Look::UnlitNoFog;
+    return Look::Lit;
+}
+
 } // namespace
 
 bool SceneRenderer::Init(std::string& error) {
-    const char* defines[kLookCount] = {"", "#define SHADOWS", "#define UNLIT",
-                                       "#define UNLIT\n#define NO_FOG", "#define GLASS"};
-    for (int i = 0; i < kLookCount; ++i) {
-        if (!programs_[i].Build(defines[i], shaders::kSceneVertex, shaders::kSceneFragment)) {
-            error = "scene shader: " + programs_[i].error();
-            return false;
-        }
-        programs_[i].Use();
-        programs_[i].Set("uMainTex", 0);
-        programs_[i].Set("uShadowMap", 2);
-    }
     defaultMaterial_ = std::make_unique<engine::Material>("Default");
-    return shadow_.Init(kShadowMapSize, error) && sky_.Init(error);
+    if (!shaders_.Get({Look::Lit, false, false})) {
+        error = shaders_.error();
+        return false;
+    }
+    return shadow_.Init(kShadowMapSize, contexts_, error) && sky_.Init(error);
 }
 
-SceneRenderer::Look SceneRenderer::LookOf(const engine::Material* m, bool shadows) {
-    if (m && m->shader == "Glass") return kGlass;
-    if (m && m->shader == "Unlit") return kUnlit;
-    if (m && m->shader == "Sky") return kUnlitNoFog;
-    return shadows ? kLitShadowed : kLit;
+void SceneRenderer::AddDraw(const engine::Material* m, const GpuMesh* mesh, const Matrix4* model,
+                            IndexRange range, const WorldBox& box, float distance) {
+    if (!m) m = defaultMaterial_.get();
+    ShaderKey key{LookOf(*m), m->mainTexture() != nullptr, false};
+    key.shadows = shadowsThisFrame_ && key.look == Look::Lit && shadow_.Receives(box);
+    bool seeThrough = key.look == Look::Glass || m->color().a < 0.999f;
+    (seeThrough ? transparent_ : opaque_).push_back({key, m, mesh, model, range, distance});
+    stats_.triangles += range.count / 3;
 }
 
-void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection, bool shadows) {
+void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection) {
     opaque_.clear();
     transparent_.clear();
     Frustum frustum(viewProjection);
@@ -54,45 +67,42 @@ void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection
         ++stats_.meshesDrawn;
         float distance = Vector3::Distance(box.center, view.cameraPosition);
         const auto& materials = item.renderer->materials;
-        auto add = [&](const engine::Material* m, uint32_t first, uint32_t count, float d) {
-            if (!m) m = defaultMaterial_.get();
-            Look look = LookOf(m, shadows);
-            Draw draw{look, m, gpu, &item.model, first, count, d};
-            bool seeThrough = look == kGlass || m->color().a < 0.999f;
-            (seeThrough ? transparent_ : opaque_).push_back(draw);
-            stats_.triangles += count / 3;
-        };
-        if (materials.size() <= 1) {
-            const engine::Material* m = materials.empty() ? nullptr : materials.front().get();
-            if (gpu->chunks.size() == 1) {
-                add(m, 0, gpu->indexCount, distance);
-            } else {
-                for (const MeshChunk& chunk : gpu->chunks) {
-                    WorldBox part = WorldBox::FromLocal(chunk.bounds, item.model);
-                    if (frustum.Intersects(part))
-                        add(m, chunk.firstIndex, chunk.indexCount,
-                            Vector3::Distance(part.center, view.cameraPosition));
-                }
-            }
-        } else {
-            // Several materials share the mesh's triangles in equal consecutive ranges.
+        if (materials.size() > 1) {
             uint32_t triangles = gpu->indexCount / 3;
-            uint32_t n = static_cast<uint32_t>(materials.size());
+            auto n = static_cast<uint32_t>(materials.size());
             for (uint32_t i = 0; i < n; ++i) {
                 uint32_t first = triangles * i / n, last = triangles * (i + 1) / n;
-                if (last > first) add(materials[i].get(), first * 3, (last - first) * 3, distance);
+                if (last > first)
+                    AddDraw(materials[i].get(), gpu, &item.model, {first * 3, (last - first) * 3},
+                            box, distance);
             }
+            continue;
+        }
+        const engine::Material* m = materials.empty() ? nullptr : materials.front().get();
+        if (gpu->chunks.size() == 1) {
+            AddDraw(m, gpu, &item.model, gpu->chunks.front().levels[0], box, distance);
+            continue;
+        }
+        for (const MeshChunk& chunk : gpu->chunks) {
+            WorldBox part = WorldBox::FromLocal(chunk.bounds, item.model);
+            if (!frustum.Intersects(part)) continue;
+            float d = Vector3::Distance(part.center, view.cameraPosition);
+            AddDraw(m, gpu, &item.model, chunk.levels[DetailLevel(chunk, part, d)], part, d);
         }
     }
+    // Shadow receivers go last: their first draw waits for the shadow map, and by then the
+    // rasteriser has caught up with the previous frame while the rest was being sent.
     std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
-        return a.look != b.look ? a.look < b.look : a.distance < b.distance;
+        if (a.shader.shadows != b.shader.shadows) return b.shader.shadows;
+        int ka = a.shader.index(), kb = b.shader.index();
+        return ka != kb ? ka < kb : a.distance < b.distance;
     });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const Draw& a, const Draw& b) { return a.distance > b.distance; });
 }
 
-void SceneRenderer::SetFrameUniforms(const SceneView& view, const Matrix4& viewProjection,
-                                     bool shadows) {
+void SceneRenderer::SetFrameUniforms(ShaderProgram& p) {
+    const SceneView& view = *frame_.view;
     engine::Environment fallback;
     if (!view.environment && view.camera) {
         // A scene without an environment shows its camera's clear colour and no fog.
@@ -100,55 +110,69 @@ void SceneRenderer::SetFrameUniforms(const SceneView& view, const Matrix4& viewP
         fallback.fogStart = fallback.fogEnd = 1e9f;
     }
     const engine::Environment& env = view.environment ? *view.environment : fallback;
-    Vector3 sunDirection = -view.sunForward;
-    Vector3 sunColor = view.sun ? Rgb(view.sun->color, view.sun->intensity) : Vector3{};
-    for (int i = 0; i < kLookCount; ++i) {
-        ShaderProgram& p = programs_[i];
-        p.Use();
-        p.Set("uViewProjection", viewProjection);
-        p.Set("uCameraPosition", view.cameraPosition);
-        p.Set("uSunDirection", sunDirection);
-        p.Set("uSunColor", sunColor);
-        p.Set("uAmbient", Rgb(env.ambient));
-        p.Set("uSkyTop", Rgb(env.skyTop));
-        p.Set("uSkyHorizon", Rgb(env.skyHorizon));
-        p.Set("uFogColor", Rgb(env.fogColor));
-        p.Set("uFogRange", env.fogStart, env.fogEnd);
-        if (i == kLitShadowed && shadows) p.Set("uShadowMatrix", shadow_.shadowMatrix());
-    }
+    p.Set("uViewProjection", frame_.viewProjection);
+    p.Set("uCameraPosition", view.cameraPosition);
+    p.Set("uSunDirection", -view.sunForward);
+    p.Set("uSunColor", view.sun ? Rgb(view.sun->color, view.sun->intensity) : Vector3{});
+    p.Set("uAmbient", Rgb(env.ambient));
+    p.Set("uSkyTop", Rgb(env.skyTop));
+    p.Set("uSkyHorizon", Rgb(env.skyHorizon));
+    p.Set("uFogColor", Rgb(env.fogColor));
+    p.Set("uFogRange", env.fogStart, env.fogEnd);
+    if (shadowsThisFrame_) p.Set("uShadowMatrix", shadow_.readyMatrix());
 }
 
-void SceneRenderer::Submit(const Draw& d, Look& bound, const engine::Material*& boundMaterial,
-                           const Matrix4*& boundModel) {
-    ShaderProgram& p = programs_[d.look];
-    if (d.look != bound) {
-        p.Use();
-        bound = d.look;
-        boundMaterial = nullptr;
-        boundModel = nullptr;
+ShaderProgram* SceneRenderer::Bind(ShaderKey key) {
+    ShaderProgram* p = shaders_.Get(key);
+    if (!p) return nullptr;
+    p->Use();
+    uint64_t& stamp = shaders_.uniformsFrame(key);
+    if (stamp != frame_.number) {
+        SetFrameUniforms(*p);
+        stamp = frame_.number;
     }
-    if (d.model != boundModel) {
-        p.Set("uModel", *d.model);
-        std::array<float, 9> normal = NormalMatrix(*d.model);
-        p.SetMatrix3("uNormalMatrix", normal.data());
-        boundModel = d.model;
-    }
-    if (d.material != boundMaterial) {
-        const engine::Material& m = *d.material;
-        if (d.look == kGlass) {
-            p.Set("uGlassTint", m.GetColor("_DiffuseColor"));
-            p.Set("uGlassReflection", m.GetColor("_BaseColor"));
-        } else {
-            p.Set("uBaseColor", m.GetColor("_BaseColor"));
-            p.Set("uReflection", m.GetFloat("_ReflectionColor"));
+    return p;
+}
+
+void SceneRenderer::Submit(const std::vector<Draw>& draws) {
+    ShaderProgram* p = nullptr;
+    ShaderKey bound{};
+    const engine::Material* boundMaterial = nullptr;
+    const Matrix4* boundModel = nullptr;
+    for (const Draw& d : draws) {
+        if (d.shader.shadows && !(d.shader == bound)) shadow_.WaitUntilReady();
+        if (!p || !(d.shader == bound)) {
+            p = Bind(d.shader);
+            bound = d.shader;
+            boundMaterial = nullptr;
+            boundModel = nullptr;
         }
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture().get()));
-        boundMaterial = d.material;
+        if (!p) continue; // a variant the driver refused: its draws are skipped
+        if (d.model != boundModel) {
+            p->Set("uModel", *d.model);
+            std::array<float, 9> normal = NormalMatrix(*d.model);
+            p->SetMatrix3("uNormalMatrix", normal.data());
+            boundModel = d.model;
+        }
+        if (d.material != boundMaterial) {
+            const engine::Material& m = *d.material;
+            if (d.shader.look == Look::Glass) {
+                p->Set("uGlassTint", m.GetColor("_DiffuseColor"));
+                p->Set("uGlassReflection", m.GetColor("_BaseColor"));
+            } else {
+                p->Set("uBaseColor", m.GetColor("_BaseColor"));
+                p->Set("uReflection", m.GetFloat("_ReflectionColor"));
+            }
+            if (d.shader.texture) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, textures_.Get(m.mainTexture().get()));
+            }
+            boundMaterial = d.material;
+        }
+        d.mesh->Bind();
+        d.mesh->Draw(d.range);
+        ++stats_.drawCalls;
     }
-    d.mesh->Bind();
-    d.mesh->DrawRange(d.firstIndex, d.indexCount);
-    ++stats_.drawCalls;
 }
 
 void SceneRenderer::DrawTexts(const SceneView& view, const Matrix4& viewProjection,
@@ -179,16 +203,13 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(1, vp.height));
     Matrix4 projection = Matrix4::Perspective(cam.fieldOfView, aspect, cam.nearClip, cam.farClip);
     Matrix4 viewProjection = projection * Matrix4::View(view.cameraPosition, view.cameraRotation);
+    frame_ = {&view, viewProjection, frame_.number + 1};
 
-    shadows = shadows && view.sun && view.sun->shadows;
-    Collect(view, viewProjection, shadows);
-    if (shadows) {
-        Vector3 forward = view.cameraRotation * Vector3::Forward();
-        Vector3 focus = view.cameraPosition + forward * (kShadowRadius * 0.7f);
-        shadow_.Render(view.meshes, meshes_, focus, view.sunForward, kShadowRadius);
-        stats_.shadowCasters = shadow_.castersDrawn();
-    }
-    SetFrameUniforms(view, viewProjection, shadows);
+    bool sunShadows = shadows && view.sun && view.sun->shadows;
+    if (!sunShadows) shadow_.Reset();
+    shadow_.BeginFrame();
+    shadowsThisFrame_ = sunShadows && shadow_.ready();
+    Collect(view, viewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(vp.x, vp.y, vp.width, vp.height);
@@ -206,16 +227,11 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadow_.depthTexture() : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowsThisFrame_ ? shadow_.readyTexture() : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_.worldSampler());
 
-    Look bound = kLookCount;
-    const engine::Material* boundMaterial = nullptr;
-    const Matrix4* boundModel = nullptr;
-    for (const Draw& d : opaque_)
-        Submit(d, bound, boundMaterial, boundModel);
-
+    Submit(opaque_);
     if (view.environment) {
         Color sunColor = view.sun ? view.sun->color : Color::Black();
         sky_.Draw(*view.environment, viewProjection, view.cameraPosition, -view.sunForward,
@@ -227,15 +243,25 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    bound = kLookCount;
-    for (const Draw& d : transparent_)
-        Submit(d, bound, boundMaterial, boundModel);
+    glBindSampler(0, textures_.worldSampler());
+    Submit(transparent_);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindSampler(0, 0);
     glBindVertexArray(0);
+
+    if (sunShadows) {
+        // Next frame's map, from where the camera will be by then.
+        Vector3 step = view.cameraPosition - lastCameraPosition_;
+        Vector3 nextCamera = view.cameraPosition + (step.Length() < 3.f ? step : Vector3{});
+        Vector3 forward = view.cameraRotation * Vector3::Forward();
+        shadow_.DrawNext(view.meshes, meshes_, nextCamera + forward * (kShadowRadius * 0.7f),
+                         view.sunForward, kShadowRadius);
+        stats_.shadowCasters = shadow_.castersDrawn();
+    }
+    lastCameraPosition_ = view.cameraPosition;
 }
 
 } // namespace desktop

@@ -1,21 +1,23 @@
-// Draws the world as the current camera sees it: frustum-culled meshes (large ones by chunk)
-// lit by the sun with its shadow, the sky, the 3D texts, then transparent surfaces (glass) back
-// to front. Material looks come from the shader name: "Unlit", "Sky" (unlit, no fog), "Glass"
-// (tint "_DiffuseColor", reflection "_BaseColor" with alpha as strength), anything else lit
-// ("_BaseColor", "_MainTex", "_ReflectionColor" as sky-reflection strength).
+// Draws the world as the current camera sees it: frustum-culled meshes (large ones by chunk,
+// distant chunks coarser) lit by the sun with its shadow, the sky, the 3D texts, then
+// transparent surfaces (glass, see-through colours) back to front. Material looks come from
+// the shader name: "Unlit", "Sky" (unlit, no fog), "Glass" (tint "_DiffuseColor", reflection
+// "_BaseColor" with alpha as strength), anything else lit ("_BaseColor", "_MainTex",
+// "_ReflectionColor" as sky-reflection strength). A renderer with several materials gives each
+// an equal consecutive share of the mesh's triangles.
 #pragma once
 
 #include "platform/desktop/FontAtlas.h"
+#include "platform/desktop/Frustum.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/QuadRenderer.h"
 #include "platform/desktop/SceneGather.h"
-#include "platform/desktop/ShaderProgram.h"
+#include "platform/desktop/SceneShaders.h"
 #include "platform/desktop/ShadowPass.h"
 #include "platform/desktop/SkyPass.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/Viewport.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -30,43 +32,55 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    SceneRenderer(MeshCache& meshes, TextureCache& textures, QuadRenderer& quads)
-        : meshes_(meshes), textures_(textures), quads_(quads) {}
+    SceneRenderer(MeshCache& meshes, TextureCache& textures, QuadRenderer& quads,
+                  ContextSwitch contexts)
+        : meshes_(meshes), textures_(textures), quads_(quads), contexts_(std::move(contexts)) {}
     bool Init(std::string& error);
 
     // Draws into `framebuffer` at `viewport`; `shadows` allows the sun's shadow map.
     void Render(const SceneView& view, GLuint framebuffer, const Viewport& viewport, bool shadows,
                 FontAtlas* atlas);
     const RenderStats& stats() const { return stats_; }
+    // Why a shader variant failed to build, if one did.
+    const std::string& shaderError() const { return shaders_.error(); }
 
-    static constexpr int kShadowMapSize = 2048;
-    static constexpr float kShadowRadius = 45.f; // metres around the area ahead of the camera
+    static constexpr int kShadowMapSize = 1024;
+    static constexpr float kShadowRadius = 30.f; // metres around the area ahead of the camera
 
 private:
-    enum Look { kLit, kLitShadowed, kUnlit, kUnlitNoFog, kGlass, kLookCount };
     struct Draw {
-        Look look;
+        ShaderKey shader;
         const engine::Material* material;
         const GpuMesh* mesh;
         const Matrix4* model;
-        uint32_t firstIndex, indexCount;
+        IndexRange range;
         float distance;
     };
-    static Look LookOf(const engine::Material* material, bool shadows);
-    void Collect(const SceneView& view, const Matrix4& viewProjection, bool shadows);
-    void SetFrameUniforms(const SceneView& view, const Matrix4& viewProjection, bool shadows);
-    void Submit(const Draw& draw, Look& bound, const engine::Material*& boundMaterial,
-                const Matrix4*& boundModel);
+    struct Frame {
+        const SceneView* view;
+        Matrix4 viewProjection;
+        uint64_t number;
+    };
+    void Collect(const SceneView& view, const Matrix4& viewProjection);
+    void AddDraw(const engine::Material* material, const GpuMesh* mesh, const Matrix4* model,
+                 IndexRange range, const WorldBox& box, float distance);
+    ShaderProgram* Bind(ShaderKey key);
+    void SetFrameUniforms(ShaderProgram& program);
+    void Submit(const std::vector<Draw>& draws);
     void DrawTexts(const SceneView& view, const Matrix4& viewProjection, FontAtlas* atlas);
 
     MeshCache& meshes_;
     TextureCache& textures_;
     QuadRenderer& quads_;
-    std::array<ShaderProgram, kLookCount> programs_;
+    ContextSwitch contexts_;
+    SceneShaders shaders_;
     ShadowPass shadow_;
     SkyPass sky_;
     std::vector<Draw> opaque_, transparent_;
     RenderStats stats_;
+    Frame frame_{};
+    bool shadowsThisFrame_ = false; // the sun casts and last frame drew this frame's map
+    engine::Vector3 lastCameraPosition_;
     std::unique_ptr<engine::Material> defaultMaterial_;
 };
 

@@ -52,7 +52,6 @@ bool ShaderProgram::Build(std::string_view defines, std::string_view vertexSourc
     glBindAttribLocation(program_, kNormal, "aNormal");
     glBindAttribLocation(program_, kTexCoord, "aTexCoord");
     glBindAttribLocation(program_, kColor, "aColor");
-    glBindAttribLocation(program_, kExtra, "aExtra");
     glLinkProgram(program_);
     glDeleteShader(vs);
     glDeleteShader(fs);

@@ -11,7 +11,7 @@
 namespace desktop {
 
 // Fixed attribute slots shared by every program and vertex layout.
-enum Attribute : unsigned { kPosition = 0, kNormal = 1, kTexCoord = 2, kColor = 3, kExtra = 4 };
+enum Attribute : unsigned { kPosition = 0, kNormal = 1, kTexCoord = 2, kColor = 3 };
 
 class ShaderProgram {
 public:

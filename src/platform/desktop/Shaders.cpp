@@ -13,32 +13,6 @@ uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform mat4 uShadowMatrix;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vShadow;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aTexCoord;
-    vColor = aColor;
-#ifdef SHADOWS
-    vShadow = (uShadowMatrix * world).xyz;
-#endif
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kSceneFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vShadow;
-uniform sampler2D uMainTex;
-uniform sampler2DShadow uShadowMap;
 uniform vec4 uBaseColor;
 uniform float uReflection;
 uniform vec4 uGlassTint;
@@ -51,61 +25,106 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uCameraPosition;
-out vec4 fragColor;
+out vec4 vBase; // lit by the sky light (and by the sun when there is no shadow), and alpha
+out vec3 vAdd;  // reflection and fog, added on top
+#ifdef SHADOWS
+out vec3 vSun;       // what the sun adds where it is not shadowed
+out vec3 vHighlight; // the sun's highlight, likewise
+out vec3 vShadow;
+#endif
+#ifdef TEXTURE
+out vec2 vUv;
+#endif
 
 vec3 Sky(vec3 dir) {
     float up = clamp(dir.y, 0.0, 1.0);
     return mix(uSkyHorizon, uSkyTop, sqrt(up)) * (dir.y < 0.0 ? 0.7 : 1.0);
 }
 
-float SunShadow() {
-#ifdef SHADOWS
-    if (any(lessThan(vShadow, vec3(0.0))) || any(greaterThan(vShadow, vec3(1.0)))) return 1.0;
-    return texture(uShadowMap, vShadow);
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 toEye = uCameraPosition - world.xyz;
+    float distance = length(toEye);
+#ifdef NO_FOG
+    float fog = 0.0;
 #else
-    return 1.0;
+    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
 #endif
+#if defined(GLASS)
+    vec4 albedo = aColor * uGlassTint;
+#else
+    vec4 albedo = aColor * uBaseColor;
+#endif
+    vec3 ambient = vec3(1.0), sun = vec3(0.0), reflection = vec3(0.0), highlight = vec3(0.0);
+    float strength = 0.0;
+#ifndef UNLIT
+    vec3 view = toEye / max(distance, 1e-4);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    ambient = uAmbient * (0.8 + 0.2 * n.y);
+    sun = uSunColor * max(dot(n, uSunDirection), 0.0);
+    float fresnel = 0.25 + 0.75 * pow(1.0 - max(dot(n, view), 0.0), 3.0);
+    vec3 sky = Sky(reflect(-view, n));
+#if defined(GLASS)
+    strength = clamp(uGlassReflection.a * fresnel, 0.0, 1.0);
+    reflection = uGlassReflection.rgb * sky;
+    albedo.a = clamp(albedo.a + strength * (1.0 - albedo.a), 0.0, 1.0);
+#else
+    strength = clamp(uReflection * fresnel, 0.0, 1.0);
+    reflection = sky;
+    highlight = uSunColor * uReflection * pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 80.0);
+#endif
+#endif
+    // colour = albedo * (ambient + sun) mixed towards the reflection, then towards the fog.
+    float keep = (1.0 - strength) * (1.0 - fog);
+    vBase = vec4(albedo.rgb * ambient * keep, albedo.a);
+    vAdd = reflection * strength * (1.0 - fog) + uFogColor * fog;
+#ifdef SHADOWS
+    vSun = albedo.rgb * sun * keep;
+    vHighlight = highlight * (1.0 - fog);
+    vShadow = (uShadowMatrix * world).xyz;
+#else
+    vBase.rgb += albedo.rgb * sun * keep;
+    vAdd += highlight * (1.0 - fog);
+#endif
+#ifdef TEXTURE
+    vUv = aTexCoord;
+#endif
+    gl_Position = uViewProjection * world;
 }
+)";
+
+// Lighting is worked out per vertex (the meshes are low-poly and the rasteriser is software):
+// per pixel only the texture and the shadow remain, and only in the variants that have them.
+// With a texture, the reflection and fog are added after it, an approximation of tinting first.
+const char* const kSceneFragment = R"(
+in vec4 vBase;
+in vec3 vAdd;
+#ifdef SHADOWS
+in vec3 vSun;
+in vec3 vHighlight;
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+#ifdef TEXTURE
+in vec2 vUv;
+uniform sampler2D uMainTex;
+#endif
+out vec4 fragColor;
 
 void main() {
-    vec3 toEye = uCameraPosition - vWorld;
-    float distance = length(toEye);
-    vec3 view = toEye / max(distance, 1e-4);
-    vec3 n = normalize(vNormal);
-    vec4 texel = texture(uMainTex, vUv) * vColor;
-    vec3 rgb;
-    float alpha;
-#if defined(UNLIT)
-    vec4 c = uBaseColor * texel;
-    rgb = c.rgb;
-    alpha = c.a;
+    vec3 lit = vBase.rgb;
+    vec3 add = vAdd;
+#ifdef SHADOWS
+    float sunlight = texture(uShadowMap, vShadow);
+    lit += vSun * sunlight;
+    add += vHighlight * sunlight;
+#endif
+#ifdef TEXTURE
+    vec4 texel = texture(uMainTex, vUv);
+    fragColor = vec4(texel.rgb * lit + add, vBase.a * texel.a);
 #else
-    float facing = max(dot(n, view), 0.0);
-    float fresnel = 0.25 + 0.75 * pow(1.0 - facing, 3.0);
-    vec3 reflected = reflect(-view, n);
-    float sun = max(dot(n, uSunDirection), 0.0) * SunShadow();
-    vec3 light = uAmbient * (0.8 + 0.2 * n.y) + uSunColor * sun;
-#if defined(GLASS)
-    vec4 tint = uGlassTint * texel;
-    float strength = clamp(uGlassReflection.a * fresnel, 0.0, 1.0);
-    rgb = mix(tint.rgb * light, uGlassReflection.rgb * Sky(reflected), strength);
-    alpha = clamp(tint.a + strength * (1.0 - tint.a), 0.0, 1.0);
-#else
-    vec4 albedo = uBaseColor * texel;
-    rgb = albedo.rgb * light;
-    alpha = albedo.a;
-    if (uReflection > 0.0) {
-        float highlight = pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 80.0) * sun;
-        rgb = mix(rgb, Sky(reflected), clamp(uReflection * fresnel, 0.0, 1.0)) +
-              uSunColor * highlight * uReflection;
-    }
+    fragColor = vec4(lit + add, vBase.a);
 #endif
-#endif
-#ifndef NO_FOG
-    float fog = clamp((distance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 1e-3), 0.0, 1.0);
-    rgb = mix(rgb, uFogColor, fog);
-#endif
-    fragColor = vec4(rgb, alpha);
 }
 )";
 
@@ -188,15 +207,12 @@ const char* const kInterfaceVertex = R"(
 in vec3 aPosition;
 in vec2 aTexCoord;
 in vec4 aColor;
-in float aExtra;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
-out float vGlyph;
 void main() {
     vUv = aTexCoord;
     vColor = aColor;
-    vGlyph = aExtra;
     gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -204,19 +220,17 @@ void main() {
 const char* const kInterfaceFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
-in float vGlyph;
 uniform sampler2D uImage;
-uniform sampler2D uGlyphs;
 out vec4 fragColor;
 void main() {
-    if (vGlyph > 0.5) {
-        // Distance-field glyphs: 0.5 is the outline; the ramp spans about one screen pixel.
-        float d = texture(uGlyphs, vUv).r;
-        float w = clamp(fwidth(d) * 0.75, 0.01, 0.25);
-        fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
-    } else {
-        fragColor = texture(uImage, vUv) * vColor;
-    }
+#ifdef GLYPHS
+    // Distance-field glyphs: 0.5 is the outline; the ramp spans about one screen pixel.
+    float d = texture(uImage, vUv).r;
+    float w = clamp(fwidth(d) * 0.75, 0.01, 0.25);
+    fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+#else
+    fragColor = texture(uImage, vUv) * vColor;
+#endif
 }
 )";
 

@@ -10,8 +10,8 @@ namespace {
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
-UiVertex Make(float x, float y, float u, float v, float glyph, engine::Color c) {
-    return {x, y, 0, u, v, glyph, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+UiVertex Make(float x, float y, float u, float v, engine::Color c) {
+    return {x, y, 0, u, v, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
 }
 } // namespace
 
@@ -20,15 +20,10 @@ void UiBatch::Clear() {
     draws_.clear();
 }
 
-void UiBatch::Push(const UiVertex& v, const engine::Texture2D* texture, bool glyph) {
-    // Glyphs join whatever run is open; an image needs a run of its own texture.
-    if (draws_.empty() || (!glyph && draws_.back().texture != texture)) {
-        if (!draws_.empty() && draws_.back().vertexCount == 0)
-            draws_.back().texture = texture;
-        else
-            draws_.push_back(
-                {glyph ? nullptr : texture, static_cast<uint32_t>(vertices_.size()), 0});
-    }
+void UiBatch::Push(const UiVertex& v, const engine::Texture2D* texture, bool glyphs) {
+    if (glyphs) texture = nullptr;
+    if (draws_.empty() || draws_.back().glyphs != glyphs || draws_.back().texture != texture)
+        draws_.push_back({texture, glyphs, static_cast<uint32_t>(vertices_.size()), 0});
     vertices_.push_back(v);
     ++draws_.back().vertexCount;
 }
@@ -39,7 +34,7 @@ void UiBatch::AddPolygon(const std::vector<engine::Vector2>& points, const engin
     auto vertex = [&](engine::Vector2 p) {
         float u = uvRect.width != 0 ? (p.x - uvRect.x) / uvRect.width : 0;
         float v = uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0;
-        return Make(p.x, p.y, u, v, 0, color);
+        return Make(p.x, p.y, u, v, color);
     };
     for (size_t i = 1; i + 1 < points.size(); ++i) {
         Push(vertex(points[0]), texture, false);
@@ -67,8 +62,8 @@ void UiBatch::TransformVertices(size_t firstVertex, const Matrix4& matrix) {
 void UiBatch::AddGlyph(float left, float bottom, float right, float top, float u0, float v0,
                        float u1, float v1, engine::Color color) {
     if (color.a <= 0.f) return;
-    UiVertex a = Make(left, bottom, u0, v0, 1, color), b = Make(left, top, u0, v1, 1, color),
-             c = Make(right, top, u1, v1, 1, color), d = Make(right, bottom, u1, v0, 1, color);
+    UiVertex a = Make(left, bottom, u0, v0, color), b = Make(left, top, u0, v1, color),
+             c = Make(right, top, u1, v1, color), d = Make(right, bottom, u1, v0, color);
     for (const UiVertex& v : {a, b, c, a, c, d})
         Push(v, nullptr, true);
 }

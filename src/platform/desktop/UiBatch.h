@@ -1,6 +1,6 @@
 // Coloured, textured triangles of the interface (and of 3D texts) gathered for one draw: runs of
-// consecutive triangles that share an image texture become one draw call. Glyph triangles read
-// the font atlas instead and never break a run.
+// consecutive triangles of the same kind (glyphs, or images of one texture) become one draw
+// call, so the draw order is kept exactly.
 #pragma once
 
 #include "platform/desktop/Matrix4.h"
@@ -15,12 +15,12 @@ namespace desktop {
 struct UiVertex {
     float x, y, z;
     float u, v;
-    float glyph; // 1: a font-atlas glyph, 0: an image texel
     uint8_t r, g, b, a;
 };
 
 struct UiDraw {
-    const engine::Texture2D* texture; // null: plain white
+    const engine::Texture2D* texture; // null: plain white (or the font atlas for glyphs)
+    bool glyphs;
     uint32_t firstVertex, vertexCount;
 };
 
@@ -44,7 +44,7 @@ public:
     bool empty() const { return vertices_.empty(); }
 
 private:
-    void Push(const UiVertex& v, const engine::Texture2D* texture, bool glyph);
+    void Push(const UiVertex& v, const engine::Texture2D* texture, bool glyphs);
     std::vector<UiVertex> vertices_;
     std::vector<UiDraw> draws_;
 };
