@@ -59,8 +59,8 @@ CarEntry ToEntry(const json& car) {
     Read(suspension, "targetPosition", t.targetPosition);
     Read(car, "finalDriveRatio", t.drivetrain.finalDriveRatio);
 
-    entry.SteerAngle = car.value("SteerAngle", std::vector<float>{0.3f});
-    if (entry.SteerAngle.empty()) entry.SteerAngle = {0.3f};
+    std::vector<float> stages = car.value("SteerAngle", std::vector<float>{});
+    if (!stages.empty()) entry.SteerAngle = std::move(stages);
     // The garage's stage 0 is the strength the car is delivered with.
     t.steerHelperAngular = t.steerHelperLinear = entry.SteerAngle.front();
     entry.bodyColor = ToColor(car.value("bodyColor", json()), entry.bodyColor);

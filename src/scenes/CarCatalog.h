@@ -30,7 +30,7 @@ struct CarEntry {
     int price = 0;
     CarBodySize size;
     vehicle::CarSpec tuning; // wheels, suspension, mass and drive; layout filled by the factory
-    std::vector<float> SteerAngle; // steering assistance per steering stage
+    std::vector<float> SteerAngle{0.3f, 0.4f, 0.5f, 0.6f, 0.7f}; // assistance per steering stage
     engine::Color bodyColor{0.8f, 0.8f, 0.8f, 1}, rimColor{0.75f, 0.75f, 0.78f, 1};
 };
 
