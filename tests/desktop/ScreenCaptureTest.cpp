@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/render/ScreenCapture.h"
+#include "scenes/GameScenes.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ struct SceneSource {
 // Every registered scene of each source is captured.
 const SceneSource kSources[] = {
     {"sample", sample_scenes::Register},
+    {"game", scenes::RegisterGameScenes},
 };
 
 fs::path CaptureDir() {
