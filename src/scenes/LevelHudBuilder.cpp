@@ -19,12 +19,16 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kSmallButton{96, 64};
+constexpr Vector2 kSmallButton{104, 64};
 
 engine::Button& HudButton(GameObject& parent, const LevelUi& ui, std::string name,
                           const std::string& textName, Vector2 position, const ui::Call& call) {
-    return ui::Button(parent, std::move(name), ui.hud.Text(textName), {position, kSmallButton},
-                      ui.hud.Colour("hudButton"), ui.art.ui.Colour("text"), call);
+    engine::Button& button =
+        ui::Button(parent, std::move(name), ui.hud.Text(textName), {position, kSmallButton},
+                   ui.hud.Colour("hudButton"), ui.art.ui.Colour("text"), call);
+    if (engine::Transform* label = button.transform().Find("Label"))
+        label->gameObject().GetComponent<engine::Text>()->fontSize = 22;
+    return button;
 }
 
 // A held control of the kit's touch controls: an area with a label, no button of its own.
@@ -66,7 +70,7 @@ void BuildTopBar(GameObject& hud, const LevelUi& ui) {
 
 void BuildLevelButtons(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
     kestrion::GamePlayMAnager& m = ui.manager;
-    GameObject& column = ui::Node(hud, "Buttons", {{540, 120}, {220, 300}});
+    GameObject& column = ui::Node(hud, "Buttons", {{510, 120}, {230, 300}});
     m.ResetPoistinBtn =
         HudButton(column, ui, "ResetButton", "reset", {55, 100}, {&m, "ResetPosition", {}})
             .gameObject();
@@ -102,7 +106,7 @@ void BuildPedals(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
 // The automatic gearbox shows its mark; the manual one its two shift pads.
 void BuildGearPanels(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
     const HudData& h = ui.hud;
-    GameObject& gears = ui::Node(hud, "Gears", {{215, -160}, {90, 160}});
+    GameObject& gears = ui::Node(hud, "Gears", {{300, -150}, {90, 160}});
     GameObject& automatic = ui::Node(gears, "Automatic", {{0, 0}, {90, 160}});
     ui::Label(automatic, "Mark", "A", {{0, 40}, {70, 60}}, 34, h.Colour("drive"));
     GameObject& manual = ui::Node(gears, "Manual", {{0, 0}, {90, 160}});
@@ -111,10 +115,11 @@ void BuildGearPanels(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
     manual.SetActive(false);
 }
 
-void BuildCamera(engine::Scene& scene) {
+void BuildCamera(engine::Scene& scene, const MapSpec& spec) {
     GameObject& go = scene.CreateObject("Camera");
     auto& camera = go.AddComponent<engine::Camera>();
-    camera.farClip = 520;
+    // Nothing shows through the fog beyond its end, so nothing past it is drawn.
+    camera.farClip = spec.sky.fogEnd + 30;
     camera.depth = 1;
     go.AddComponent<vehicle::VehicleCamera>();
 }
@@ -129,7 +134,7 @@ DrivingPads BuildDrivingInterface(const LevelUi& ui) {
     BuildLevelButtons(hud, ui, pads);
     BuildPedals(controls, ui, pads);
     BuildGearPanels(controls, ui, pads);
-    BuildCamera(ui.canvas.scene());
+    BuildCamera(ui.canvas.scene(), ui.spec);
     return pads;
 }
 

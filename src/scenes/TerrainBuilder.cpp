@@ -76,7 +76,7 @@ void Tree(engine::Mesh& mesh, Vector3 base, float scale, const MapSpec& spec, st
 void Cactus(engine::Mesh& mesh, Vector3 base, float scale, const MapSpec& spec, std::mt19937& rng) {
     std::uniform_real_distribution<float> unit(0, 1);
     Color green = Mix(spec.Colour("foliage"), spec.Colour("foliageAlt"), unit(rng) * 0.5f);
-    meshkit::Cylinder(mesh, base, 0.3f * scale, 3.4f * scale, 5, green);
+    meshkit::Cylinder(mesh, base, 0.3f * scale, 3.4f * scale, 4, green);
     float side = unit(rng) < 0.5f ? -1.f : 1.f;
     Vector3 arm = base + Vector3{side * 0.7f * scale, 1.3f * scale, 0};
     meshkit::Cylinder(mesh, arm, 0.2f * scale, 1.4f * scale, 4, green);

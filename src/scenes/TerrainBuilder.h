@@ -1,6 +1,5 @@
-// The map's ground as scene objects: the heightfield collider, the ground drawn in 8 x 8 chunks
-// (each culled on its own), and the scenery that stands off the roads (trees or cacti, rocks),
-// merged into a few meshes.
+// The map's ground as scene objects: the heightfield collider, the ground mesh, and the scenery
+// that stands off the roads (trees or cacti, rocks), merged into a few meshes.
 #pragma once
 
 #include "platform/engine/GameObject.h"
@@ -9,7 +8,10 @@
 
 namespace scenes {
 
-inline constexpr int kGroundChunks = 8; // per side
+// Ground meshes per side. One: the renderer cuts a large mesh into chunks itself, culls them
+// and draws distant ones coarser, keeping the seams between its chunks; it does not keep the
+// open edges of separate meshes, so several ground meshes would crack apart in the distance.
+inline constexpr int kGroundChunks = 1;
 
 // The "Terrain" object: a TerrainCollider and the chunk meshes under it.
 engine::GameObject& BuildGround(engine::Scene& scene, const MapSpec& spec, const MapGround& ground);

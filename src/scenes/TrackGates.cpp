@@ -21,6 +21,7 @@ using engine::Vector3;
 namespace {
 
 constexpr float kStartDistance = 6; // metres in from the first point of the road
+constexpr float kGantryAhead = 12;  // the start gantry spans the road this far ahead
 constexpr float kGateHeight = 5.2f; // banner top above the road
 constexpr float kTriggerDepth = 4;  // metres along the road
 
@@ -104,8 +105,9 @@ GameObject& BuildStart(GameObject& parent, const LayoutBuild& b) {
     std::snprintf(name, sizeof name, "Start%02d", b.index);
     TrackPose pose = PoseAt(b.line, b.ground, kStartDistance);
     GameObject& start = Riding(parent, name, pose);
-    GameObject& gantry = Upright(start, "Gantry", pose);
-    auto mesh = GateMesh(b, pose, {0.2f, 0.2f, 0.22f, 1}, true);
+    TrackPose ahead = PoseAt(b.line, b.ground, kStartDistance + kGantryAhead);
+    GameObject& gantry = Upright(start, "Gantry", ahead);
+    auto mesh = GateMesh(b, ahead, {0.2f, 0.2f, 0.22f, 1}, true);
     // The start lights on the gantry.
     for (int i = -2; i <= 2; ++i)
         meshkit::Box(*mesh, {i * 0.8f, kGateHeight - 0.55f, -0.2f}, {0.45f, 0.45f, 0.1f},

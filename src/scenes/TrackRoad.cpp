@@ -16,7 +16,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kSectionStepMetres = 3;
+// Off-road ribbons follow the humps closely; rally roads are smooth and longer.
+constexpr float kOffRoadSectionMetres = 3, kRallySectionMetres = 4;
 
 struct SectionPoint {
     float offset; // metres right of the centre line (negative: left)
@@ -27,10 +28,9 @@ std::vector<SectionPoint> CrossSection(const LayoutBuild& b) {
     const float w = b.line.halfWidth;
     const MapSpec& s = b.spec;
     if (b.line.kind == RoadKind::Rally)
-        return {{-w - 1.6f, s.Colour("verge")}, {-w - 0.2f, s.Colour("verge")},
-                {-w, s.Colour("roadEdge")},     {-w + 0.35f, s.Colour("road")},
-                {w - 0.35f, s.Colour("road")},  {w, s.Colour("roadEdge")},
-                {w + 0.2f, s.Colour("verge")},  {w + 1.6f, s.Colour("verge")}};
+        return {{-w - 1.6f, s.Colour("verge")}, {-w, s.Colour("roadEdge")},
+                {-w + 0.35f, s.Colour("road")}, {w - 0.35f, s.Colour("road")},
+                {w, s.Colour("roadEdge")},      {w + 1.6f, s.Colour("verge")}};
     return {{-w - 1.4f, s.Colour("mudVerge")}, {-w, s.Colour("mud")},
             {-0.8f, s.Colour("rut")},          {0, s.Colour("mud")},
             {0.8f, s.Colour("rut")},           {w, s.Colour("mud")},
@@ -45,7 +45,8 @@ void BuildRoad(GameObject& level, const LayoutBuild& b) {
     const float lift = b.line.kind == RoadKind::Rally ? 0.06f : 0.1f;
     auto mesh = meshkit::NewMesh(level.name + "Road");
     const float length = b.line.length();
-    const int sections = std::max(2, static_cast<int>(std::ceil(length / kSectionStepMetres)) + 1);
+    const float step = b.line.kind == RoadKind::Rally ? kRallySectionMetres : kOffRoadSectionMetres;
+    const int sections = std::max(2, static_cast<int>(std::ceil(length / step)) + 1);
     const uint32_t width = static_cast<uint32_t>(section.size());
     for (int i = 0; i < sections; ++i) {
         float s = length * i / (sections - 1);
