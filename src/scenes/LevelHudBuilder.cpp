@@ -149,6 +149,8 @@ void AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads) {
     controls.gearUpButton = pads.gearUp;
     controls.gearDownButton = pads.gearDown;
     controls.steeringWheel = pads.steeringWheel;
+    controls.TwoDeferImage = pads.fourWheelLight->GetComponent<engine::Image>();
+    controls.SlowMotionBtn = pads.slowMotion;
     pads.camera->onClick.Bind(controls, "ChangeCamera");
     pads.slowMotion->onClick.Bind(controls, "SlowMotionMode");
     pads.drive->onClick.Bind(controls, "ChangeDifferential", 1);

@@ -25,6 +25,12 @@ KES_REFLECT(TouchControls) {
     t.Handler("ChangeSteerSensitivity", &TouchControls::ChangeSteerSensitivity);
     t.Handler("ChangeGear", &TouchControls::ChangeGear);
     t.Handler("ApplyStoredSettings", &TouchControls::ApplyStoredSettings);
+    t.Handler("ChangeDifferential", &TouchControls::ChangeDifferential);
+    t.Handler("SlowMotionMode", &TouchControls::SlowMotionMode);
+    t.Handler("ChangeCamera", &TouchControls::ChangeCamera);
+    t.Field("TwoDeferImage", &TouchControls::TwoDeferImage);
+    t.Field("Defer", &TouchControls::Defer);
+    t.Field("SlowMotionBtn", &TouchControls::SlowMotionBtn);
     t.Field("carControllers", &TouchControls::carControllers);
     t.Field("steeringWheelLockDegrees", &TouchControls::steeringWheelLockDegrees);
     t.Property<float>("throttle", [](TouchControls& c) { return c.current().throttle; });
@@ -45,6 +51,7 @@ void TouchControls::ApplyStoredSettings() {
     ChangeController(3);
     ChangeSteerSensitivity();
     ChangeGear();
+    ChangeDifferential(0);
 }
 
 void TouchControls::ChangeController(int index) {

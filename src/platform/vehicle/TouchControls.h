@@ -9,9 +9,14 @@
 //             the device, or the on-screen steering wheel, as the kit's options say
 // It keeps the list of every car controller in the scene and applies the stored driving
 // settings first thing when it starts (ApplyStoredSettings).
+// The game adds a four-wheel-drive switch remembered in the profile, a slow-motion button and
+// a camera button (TouchControlsDrive.cpp).
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/Image.h"
 #include "platform/engine/ui/RectTransform.h"
 #include "platform/vehicle/CarControl.h"
 #include "platform/vehicle/CarController.h"
@@ -55,7 +60,22 @@ public:
     void Start() override;
     void Update() override;
 
+    // The game's additions. The drive light shows while four-wheel drive is engaged; `Defer`
+    // mirrors the stored drive ("Defer" 2 = four-wheel drive) and is set only by the switch.
+    engine::Ref<engine::Image> TwoDeferImage;
+    bool Defer = false;
+    engine::Ref<engine::Button> SlowMotionBtn; // hidden while slow motion and its cool-down run
+
+    // 0 applies the stored drive to every car; 1 toggles it, stores it and applies it.
+    void ChangeDifferential(int index);
+    // A moment of slow motion (0.7 s of game time at a fifth of the speed), then 7 s before
+    // the button comes back.
+    void SlowMotionMode();
+    // The vehicle camera's next view.
+    void ChangeCamera();
+
 private:
+    engine::Routine SlowMotion();
     VehicleOptions& options();
     void ReadInput(float dt);
     bool Held(const engine::Ref<engine::RectTransform>& control) const;
