@@ -147,9 +147,9 @@ TEST(CarController, HigherTargetPositionSitsTheCarLower) {
 
 TEST(CarController, MoreEngineTorqueGivesAQuickerSprint) {
     auto sprint = [](float torque) {
-        CarSpec spec;
-        spec.maxEngineTorque = torque;
-        FlatGround w(spec);
+        CarSpec tuning;
+        tuning.maxEngineTorque = torque;
+        FlatGround w(tuning);
         w.Seconds(1);
         w.controller().StartEngine();
         w.controller().control.throttle = 1;

@@ -23,12 +23,12 @@ struct BotRun {
     CarAssembly car;
     DrivingBot* bot = nullptr;
 
-    BotRun(const CarSpec& spec, uint32_t seed) {
+    BotRun(const CarSpec& tuning, uint32_t seed) {
         CourseSpec courseSpec;
         courseSpec.seed = seed;
         courseSpec.hillHeight = 12;
         course = BuildTestCourse(e.scene(), courseSpec);
-        car = BuildTestCar(e.scene(), spec);
+        car = BuildTestCar(e.scene(), tuning);
         car.controller->ResetTo(course.startPosition, course.startRotation);
         car.controller->StartEngine();
         bot = &car.root->AddComponent<DrivingBot>();
@@ -48,7 +48,7 @@ struct BotRun {
 
 struct CarCase {
     const char* name;
-    CarSpec spec;
+    CarSpec tuning;
     uint32_t seed;
     bool automatic;
 };
@@ -89,7 +89,7 @@ class DrivingBotLap : public ::testing::TestWithParam<CarCase> {};
 
 TEST_P(DrivingBotLap, FinishesTheHillyLoopWithoutHelp) {
     const CarCase& c = GetParam();
-    BotRun run(c.spec, c.seed);
+    BotRun run(c.tuning, c.seed);
     run.e->Service<VehicleOptions>().automaticGearbox = c.automatic;
     run.e.Frames(1);
     EXPECT_EQ(run.bot->nextWaypoint(), 1); // it starts on waypoint 0

@@ -10,11 +10,11 @@ namespace vehicle_testing {
 
 class FlatGround {
 public:
-    explicit FlatGround(vehicle::CarSpec spec = {}) {
+    explicit FlatGround(vehicle::CarSpec tuning = {}) {
         auto& ground = e.scene().CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>().SetSize({10000, 1, 10000});
-        car = vehicle::BuildTestCar(e.scene(), spec);
+        car = vehicle::BuildTestCar(e.scene(), tuning);
         car.root->transform().SetPosition({0, 1, 0});
     }
     vehicle::CarController& controller() { return *car.controller; }

@@ -14,14 +14,14 @@ using engine::Vector3;
 namespace {
 constexpr const char* kWheelNames[4] = {"FL", "FR", "RL", "RR"};
 
-Vector3 MountPosition(const CarSpec& spec, int slot) {
-    float x = (slot % 2 == 0 ? -0.5f : 0.5f) * spec.trackWidth;
-    float z = (slot < 2 ? 0.5f : -0.5f) * spec.wheelBase;
-    return {x, spec.mountHeight, z};
+Vector3 MountPosition(const CarSpec& tuning, int slot) {
+    float x = (slot % 2 == 0 ? -0.5f : 0.5f) * tuning.trackWidth;
+    float z = (slot < 2 ? 0.5f : -0.5f) * tuning.wheelBase;
+    return {x, tuning.mountHeight, z};
 }
 } // namespace
 
-CarAssembly AssembleCar(GameObject& root, const CarSpec& spec) {
+CarAssembly AssembleCar(GameObject& root, const CarSpec& tuning) {
     CarAssembly car;
     car.root = &root;
     car.body = &root.AddComponent<engine::Rigidbody>();
@@ -40,50 +40,50 @@ CarAssembly AssembleCar(GameObject& root, const CarSpec& spec) {
     car.controller->wheelFR = car.wheels[1];
     car.controller->wheelRL = car.wheels[2];
     car.controller->wheelRR = car.wheels[3];
-    ApplyCarSpec(car, spec);
+    ApplyCarSpec(car, tuning);
     return car;
 }
 
-void ApplyCarSpec(const CarAssembly& car, const CarSpec& spec) {
-    car.body->SetMass(spec.massKg);
-    car.body->SetCenterOfMass(spec.centerOfMass);
+void ApplyCarSpec(const CarAssembly& car, const CarSpec& tuning) {
+    car.body->SetMass(tuning.massKg);
+    car.body->SetCenterOfMass(tuning.centerOfMass);
     car.body->SetAngularDrag(0.1f);
-    car.chassis->GetComponent<engine::BoxCollider>()->SetSize(spec.chassisSize);
+    car.chassis->GetComponent<engine::BoxCollider>()->SetSize(tuning.chassisSize);
     for (int slot = 0; slot < 4; ++slot) {
         WheelCollider& w = *car.wheels[slot];
-        w.transform().SetLocalPosition(MountPosition(spec, slot));
-        w.radius = spec.wheelRadius;
-        w.suspensionDistance = spec.suspensionDistance;
-        w.spring = spec.spring;
-        w.damper = spec.damper;
-        w.targetPosition = spec.targetPosition;
-        w.grip = spec.grip;
+        w.transform().SetLocalPosition(MountPosition(tuning, slot));
+        w.radius = tuning.wheelRadius;
+        w.suspensionDistance = tuning.suspensionDistance;
+        w.spring = tuning.spring;
+        w.damper = tuning.damper;
+        w.targetPosition = tuning.targetPosition;
+        w.grip = tuning.grip;
     }
     CarController& c = *car.controller;
-    c.maxEngineTorque = spec.maxEngineTorque;
-    c.brakeTorque = spec.brakeTorque;
-    c.handbrakeTorque = spec.handbrakeTorque;
-    c.maxSteerAngle = spec.maxSteerAngle;
-    c.steerHelperAngular = spec.steerHelperAngular;
-    c.steerHelperLinear = spec.steerHelperLinear;
-    c.driveType = spec.driveType;
-    c.dragArea = spec.dragArea;
-    c.drivetrain().SetSpec(spec.drivetrain);
+    c.maxEngineTorque = tuning.maxEngineTorque;
+    c.brakeTorque = tuning.brakeTorque;
+    c.handbrakeTorque = tuning.handbrakeTorque;
+    c.maxSteerAngle = tuning.maxSteerAngle;
+    c.steerHelperAngular = tuning.steerHelperAngular;
+    c.steerHelperLinear = tuning.steerHelperLinear;
+    c.driveType = tuning.driveType;
+    c.dragArea = tuning.dragArea;
+    c.drivetrain().SetSpec(tuning.drivetrain);
 }
 
-CarAssembly BuildTestCar(engine::Scene& scene, const CarSpec& spec) {
-    GameObject& root = scene.CreateObject(spec.name);
-    CarAssembly car = AssembleCar(root, spec);
+CarAssembly BuildTestCar(engine::Scene& scene, const CarSpec& tuning) {
+    GameObject& root = scene.CreateObject(tuning.name);
+    CarAssembly car = AssembleCar(root, tuning);
 
-    auto paint = std::make_shared<engine::Material>(spec.name + " paint");
+    auto paint = std::make_shared<engine::Material>(tuning.name + " paint");
     paint->SetColorMain({0.8f, 0.35f, 0.1f, 1});
     auto& body = car.chassis->AddComponent<engine::MeshRenderer>();
-    body.mesh = BoxMesh(spec.chassisSize);
+    body.mesh = BoxMesh(tuning.chassisSize);
     body.SetMaterial(paint);
 
     auto tyre = std::make_shared<engine::Material>("Tyre");
     tyre->SetColorMain({0.08f, 0.08f, 0.08f, 1});
-    auto wheelMesh = WheelMesh(spec.wheelRadius, spec.wheelWidth);
+    auto wheelMesh = WheelMesh(tuning.wheelRadius, tuning.wheelWidth);
     for (engine::Transform* model : car.wheelModels) {
         auto& renderer = model->gameObject().AddComponent<engine::MeshRenderer>();
         renderer.mesh = wheelMesh;

@@ -30,10 +30,10 @@ struct CarAssembly {
     std::array<engine::Transform*, 4> wheelModels{};
 };
 
-CarAssembly AssembleCar(engine::GameObject& root, const CarSpec& spec);
-// Copies a spec's tuning onto an assembled car's controller, body and wheels.
-void ApplyCarSpec(const CarAssembly& car, const CarSpec& spec);
-// A plain test car at the scene's root, named after the spec.
-CarAssembly BuildTestCar(engine::Scene& scene, const CarSpec& spec);
+CarAssembly AssembleCar(engine::GameObject& root, const CarSpec& tuning);
+// Copies a car's tuning onto an assembled car's controller, body and wheels.
+void ApplyCarSpec(const CarAssembly& car, const CarSpec& tuning);
+// A plain test car at the scene's root, named after the tuning.
+CarAssembly BuildTestCar(engine::Scene& scene, const CarSpec& tuning);
 
 } // namespace vehicle

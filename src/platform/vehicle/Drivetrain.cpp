@@ -14,8 +14,8 @@ constexpr float kRpmPerRadPerSecond = 60.f / (2 * 3.14159265f);
 constexpr float kRpmResponse = 10.f; // 1/s: how quickly the engine follows its target speed
 } // namespace
 
-void Drivetrain::SetSpec(DrivetrainSpec spec) {
-    spec_ = std::move(spec);
+void Drivetrain::SetSpec(DrivetrainSpec tuning) {
+    spec_ = std::move(tuning);
     if (spec_.gearRatios.empty()) spec_.gearRatios = {1.f};
     gear_ = std::clamp(gear_, -1, gearCount());
     if (gear_ == 0) gear_ = 1;

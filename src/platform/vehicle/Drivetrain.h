@@ -11,7 +11,7 @@ namespace vehicle {
 
 class Drivetrain {
 public:
-    explicit Drivetrain(DrivetrainSpec spec = {}) { SetSpec(std::move(spec)); }
+    explicit Drivetrain(DrivetrainSpec tuning = {}) { SetSpec(std::move(tuning)); }
 
     struct Pedals {
         float drive = 0; // toward the engaged gear's direction, 0..1
@@ -29,8 +29,8 @@ public:
     float rpm() const { return rpm_; }
     bool shifting() const { return shiftTimer_ > 0; }
     int gearCount() const { return int(spec_.gearRatios.size()); }
-    const DrivetrainSpec& spec() const { return spec_; }
-    void SetSpec(DrivetrainSpec spec);
+    const DrivetrainSpec& tuning() const { return spec_; }
+    void SetSpec(DrivetrainSpec tuning);
     // Back to first gear at idle, as after a reset.
     void Reset();
 

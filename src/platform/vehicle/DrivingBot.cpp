@@ -173,9 +173,9 @@ void DrivingBot::ShiftManually(CarController& c, CarControl& control, bool wantR
     }
     if (d.gear() < 0)
         control.gearUp = true;
-    else if (d.rpm() > d.spec().shiftUpRpm && d.gear() < d.gearCount())
+    else if (d.rpm() > d.tuning().shiftUpRpm && d.gear() < d.gearCount())
         control.gearUp = true;
-    else if (d.rpm() < d.spec().shiftDownRpm && d.gear() > 1)
+    else if (d.rpm() < d.tuning().shiftDownRpm && d.gear() > 1)
         control.gearDown = true;
 }
 

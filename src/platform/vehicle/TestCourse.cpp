@@ -35,17 +35,17 @@ float TestCourse::SurfaceHeight(float worldX, float worldZ) const {
     return origin.y + collider->SampleHeight(worldX - origin.x, worldZ - origin.z);
 }
 
-TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& spec) {
-    CourseRandom random(spec.seed);
-    const int n = std::max(spec.samples, 8);
-    const float half = (n - 1) * spec.spacing * 0.5f;
+TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& tuning) {
+    CourseRandom random(tuning.seed);
+    const int n = std::max(tuning.samples, 8);
+    const float half = (n - 1) * tuning.spacing * 0.5f;
 
     std::vector<Wave> waves;
     for (int i = 0; i < 5; ++i) {
         float angle = random.Next(0, 2 * engine::kPi);
         float wavelength = random.Next(70, 180);
         waves.push_back({std::cos(angle), std::sin(angle), 2 * engine::kPi / wavelength,
-                         random.Next(0, 2 * engine::kPi), spec.hillHeight / 5});
+                         random.Next(0, 2 * engine::kPi), tuning.hillHeight / 5});
     }
     auto hills = [&](float x, float z) {
         float h = 0;
@@ -57,8 +57,8 @@ TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& spec) {
     // The road: a circle whose radius wobbles, for bends of several sharpness.
     float wobble[2] = {random.Next(0, 2 * engine::kPi), random.Next(0, 2 * engine::kPi)};
     auto roadPoint = [&](float angle) {
-        float r = spec.loopRadius * (1 + 0.16f * std::sin(2 * angle + wobble[0]) +
-                                     0.08f * std::sin(3 * angle + wobble[1]));
+        float r = tuning.loopRadius * (1 + 0.16f * std::sin(2 * angle + wobble[0]) +
+                                       0.08f * std::sin(3 * angle + wobble[1]));
         return Vector3{r * std::cos(angle), 0, r * std::sin(angle)};
     };
     constexpr int kRoadSteps = 360;
@@ -80,20 +80,20 @@ TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& spec) {
 
     std::vector<float> heights(size_t(n) * n);
     std::vector<bool> onRoad(size_t(n) * n);
-    const float blend = spec.roadHalfWidth * 2;
+    const float blend = tuning.roadHalfWidth * 2;
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
-            float wx = x * spec.spacing - half, wz = z * spec.spacing - half;
+            float wx = x * tuning.spacing - half, wz = z * tuning.spacing - half;
             float best = 1e9f, roadY = 0;
             for (const Vector3& p : line) {
                 float dx = p.x - wx, dz = p.z - wz, d = dx * dx + dz * dz;
                 if (d < best) best = d, roadY = p.y;
             }
             float distance = std::sqrt(best), h = hills(wx, wz);
-            float t = std::clamp((distance - spec.roadHalfWidth) / blend, 0.f, 1.f);
+            float t = std::clamp((distance - tuning.roadHalfWidth) / blend, 0.f, 1.f);
             t = t * t * (3 - 2 * t);
             heights[size_t(z) * n + x] = roadY + (h - roadY) * t;
-            onRoad[size_t(z) * n + x] = distance < spec.roadHalfWidth;
+            onRoad[size_t(z) * n + x] = distance < tuning.roadHalfWidth;
         }
 
     TestCourse course;
@@ -101,14 +101,14 @@ TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& spec) {
     terrain.transform().SetPosition({-half, 0, -half});
     course.terrain = &terrain;
     course.collider = &terrain.AddComponent<engine::TerrainCollider>();
-    course.collider->SetHeights(n, n, spec.spacing, heights);
+    course.collider->SetHeights(n, n, tuning.spacing, heights);
 
     // The render mesh splits each cell on the same diagonal as the collider.
     auto mesh = std::make_shared<engine::Mesh>("TestCourse");
     for (int z = 0; z < n; ++z)
         for (int x = 0; x < n; ++x) {
             size_t i = size_t(z) * n + x;
-            mesh->vertices.push_back({x * spec.spacing, heights[i], z * spec.spacing});
+            mesh->vertices.push_back({x * tuning.spacing, heights[i], z * tuning.spacing});
             mesh->uvs.push_back({float(x) / (n - 1), float(z) / (n - 1)});
             mesh->colors.push_back(onRoad[i] ? engine::Color{0.55f, 0.45f, 0.32f, 1}
                                              : engine::Color{0.35f, 0.5f, 0.25f, 1});
@@ -126,8 +126,8 @@ TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& spec) {
     renderer.SetMaterial(std::make_shared<engine::Material>("TestCourse", "Terrain"));
     renderer.castShadows = false;
 
-    for (int i = 0; i < spec.waypointCount; ++i) {
-        Vector3 p = line[size_t(i) * kRoadSteps / spec.waypointCount];
+    for (int i = 0; i < tuning.waypointCount; ++i) {
+        Vector3 p = line[size_t(i) * kRoadSteps / tuning.waypointCount];
         p.y = course.SurfaceHeight(p.x, p.z);
         course.waypoints.push_back(p);
     }

@@ -36,6 +36,6 @@ struct TestCourse {
     float SurfaceHeight(float worldX, float worldZ) const;
 };
 
-TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& spec = {});
+TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& tuning = {});
 
 } // namespace vehicle
