@@ -1,0 +1,167 @@
+// Renderer maths without a window: the letterbox, matrices and culling, chunking and detail
+// levels of large meshes, the one-frame-ahead pose of shadow casters.
+#include "platform/desktop/Frustum.h"
+#include "platform/desktop/MeshChunker.h"
+#include "platform/desktop/ShadowPass.h"
+#include "platform/desktop/Viewport.h"
+
+#include "SampleScenes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using desktop::Matrix4;
+using desktop::Viewport;
+using engine::Quaternion;
+using engine::Vector3;
+
+void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+TEST(DesktopViewport, FitsTheReferenceScreenKeepingItsShape) {
+    struct Case {
+        int w, h;
+        Viewport expected;
+    } cases[] = {
+        {1280, 720, {0, 0, 1280, 720, 1.f}},    {1920, 1080, {0, 0, 1920, 1080, 1.5f}},
+        {1280, 1024, {0, 152, 1280, 720, 1.f}}, // bars above and below
+        {2000, 720, {360, 0, 1280, 720, 1.f}},  // bars left and right
+        {640, 480, {0, 60, 640, 360, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        Viewport v = Viewport::Fit(c.w, c.h);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(v.x, c.expected.x);
+        EXPECT_EQ(v.y, c.expected.y);
+        EXPECT_EQ(v.width, c.expected.width);
+        EXPECT_EQ(v.height, c.expected.height);
+        EXPECT_FLOAT_EQ(v.scale, c.expected.scale);
+    }
+}
+
+TEST(DesktopViewport, MapsWindowPointsToReferencePixelsFromTheBottomLeft) {
+    Viewport v = Viewport::Fit(1280, 1024); // 152 px bars top and bottom
+    engine::Vector2 topLeftOfGame = v.ToReference(0, 152, 1024);
+    EXPECT_FLOAT_EQ(topLeftOfGame.x, 0);
+    EXPECT_FLOAT_EQ(topLeftOfGame.y, 720);
+    engine::Vector2 bottomRight = v.ToReference(1280, 1024 - 152, 1024);
+    EXPECT_FLOAT_EQ(bottomRight.x, 1280);
+    EXPECT_FLOAT_EQ(bottomRight.y, 0);
+    engine::Vector2 inBar = Viewport::Fit(1280, 1024).ToReference(10, 10, 1024);
+    EXPECT_GT(inBar.y, 720); // outside the game: nothing there to hit
+}
+
+TEST(DesktopMatrices, CameraLooksAlongItsForwardAxis) {
+    Quaternion yaw = Quaternion::Euler(0, 90, 0); // looking along +X
+    Matrix4 view = Matrix4::View({10, 2, 0}, yaw);
+    Matrix4 vp = Matrix4::Perspective(60, 16.f / 9, 0.1f, 100) * view;
+    ExpectNear(vp.TransformPoint({20, 2, 0}), {0, 0, vp.TransformPoint({20, 2, 0}).z});
+    // +Z is to the camera's left when it looks along +X in a left-handed world.
+    EXPECT_LT(vp.TransformPoint({20, 2, 3}).x, 0);
+    EXPECT_GT(vp.TransformPoint({20, 5, 0}).y, 0);
+
+    Matrix4 m = Matrix4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+    ExpectNear((m.Inverse() * m).TransformPoint({5, -6, 7}), {5, -6, 7});
+}
+
+TEST(DesktopMatrices, FrustumKeepsWhatIsInViewOnly) {
+    Matrix4 vp = Matrix4::Perspective(60, 16.f / 9, 0.1f, 100) * Matrix4::View({}, {});
+    desktop::Frustum f(vp);
+    auto box = [](Vector3 c, float half) { return desktop::WorldBox{c, {half, half, half}}; };
+    EXPECT_TRUE(f.Intersects(box({0, 0, 10}, 1)));
+    EXPECT_FALSE(f.Intersects(box({0, 0, -10}, 1)));  // behind
+    EXPECT_FALSE(f.Intersects(box({0, 0, 150}, 1)));  // past the far plane
+    EXPECT_FALSE(f.Intersects(box({40, 0, 10}, 1)));  // off to the side
+    EXPECT_TRUE(f.Intersects(box({0, 0, -0.5f}, 2))); // straddling the camera
+
+    // A rotated, scaled model moves the mesh bounds with it.
+    engine::Bounds unit{{-1, -1, -1}, {1, 1, 1}};
+    auto moved = desktop::WorldBox::FromLocal(
+        unit, Matrix4::TRS({0, 0, -10}, Quaternion::Euler(0, 45, 0), {2, 2, 2}));
+    ExpectNear(moved.center, {0, 0, -10});
+    EXPECT_NEAR(moved.extents.x, 2 * std::sqrt(2.f), 1e-3f);
+    EXPECT_FALSE(f.Intersects(moved));
+}
+
+// Every triangle of the mesh in exactly one chunk; coarser levels keep each chunk's seam.
+TEST(DesktopMeshChunks, PartitionATerrainAndKeepSeamsAtEveryLevel) {
+    auto terrain = sample_scenes::Terrain(64, 1); // 8192 triangles
+    desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*terrain, 1024);
+    ASSERT_GT(chunked.chunks.size(), 4u);
+
+    std::multiset<std::tuple<uint32_t, uint32_t, uint32_t>> original, seen;
+    for (size_t t = 0; t < terrain->triangles.size(); t += 3)
+        original.insert(
+            {terrain->triangles[t], terrain->triangles[t + 1], terrain->triangles[t + 2]});
+    std::map<uint32_t, std::set<size_t>> chunksOfVertex;
+    for (size_t c = 0; c < chunked.chunks.size(); ++c) {
+        const auto& chunk = chunked.chunks[c];
+        const desktop::IndexRange full = chunk.levels[0];
+        for (uint32_t i = full.first; i < full.first + full.count; i += 3) {
+            const uint32_t* t = &chunked.indices[i];
+            seen.insert({t[0], t[1], t[2]});
+            for (int k = 0; k < 3; ++k) {
+                chunksOfVertex[t[k]].insert(c);
+                Vector3 p = terrain->vertices[t[k]];
+                EXPECT_TRUE(p.x >= chunk.bounds.min.x && p.x <= chunk.bounds.max.x &&
+                            p.z >= chunk.bounds.min.z && p.z <= chunk.bounds.max.z);
+            }
+        }
+    }
+    EXPECT_EQ(seen, original);
+
+    for (size_t c = 0; c < chunked.chunks.size(); ++c) {
+        const auto& chunk = chunked.chunks[c];
+        ASSERT_EQ(chunk.levelCount, desktop::MeshChunk::kLevels);
+        std::set<uint32_t> seam, coarseVertices;
+        for (uint32_t i = chunk.levels[0].first; i < chunk.levels[0].first + chunk.levels[0].count;
+             ++i)
+            if (chunksOfVertex[chunked.indices[i]].size() > 1) seam.insert(chunked.indices[i]);
+        for (int level = 1; level < chunk.levelCount; ++level) {
+            desktop::IndexRange r = chunk.levels[level];
+            EXPECT_LT(r.count, chunk.levels[level - 1].count) << "level " << level;
+            coarseVertices.clear();
+            for (uint32_t i = r.first; i < r.first + r.count; ++i)
+                coarseVertices.insert(chunked.indices[i]);
+            for (uint32_t v : seam)
+                EXPECT_TRUE(coarseVertices.count(v))
+                    << "seam vertex " << v << " lost at level " << level;
+        }
+    }
+}
+
+TEST(DesktopMeshChunks, SmallMeshesStayWholeAndBadIndicesAreDropped) {
+    auto box = sample_scenes::Box({1, 1, 1});
+    desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*box, 1024);
+    ASSERT_EQ(chunked.chunks.size(), 1u);
+    EXPECT_EQ(chunked.chunks[0].levelCount, 1);
+    EXPECT_EQ(chunked.chunks[0].levels[0].count, box->triangles.size());
+
+    auto big = sample_scenes::Terrain(64, 1);
+    big->triangles.insert(big->triangles.end(), {0, 1, 999999});
+    desktop::ChunkedIndices withBad = desktop::ChunkTriangles(*big, 1024);
+    for (uint32_t i : withBad.indices)
+        EXPECT_LT(i, big->vertices.size());
+}
+
+TEST(DesktopShadowCasters, MoveOneFrameAheadUnlessTheyJumped) {
+    Matrix4 last = Matrix4::TRS({0, 0, 0}, Quaternion::Euler(0, 0, 0), Vector3::One());
+    Matrix4 now = Matrix4::TRS({0, 0, 0.5f}, Quaternion::Euler(0, 10, 0), Vector3::One());
+    Matrix4 next = desktop::PredictNextFrame(last, now);
+    // The same step again in the car's own frame: half a metre along its turned nose.
+    float turn = 10 * engine::kDeg2Rad;
+    ExpectNear(next.TransformPoint({}), {0.5f * std::sin(turn), 0, 0.5f + 0.5f * std::cos(turn)});
+    ExpectNear(next.TransformDirection({0, 0, 1}), Quaternion::Euler(0, 20, 0) * Vector3{0, 0, 1});
+
+    Matrix4 teleported = Matrix4::Translation({50, 0, 0});
+    ExpectNear(desktop::PredictNextFrame(last, teleported).TransformPoint({}), {50, 0, 0});
+}
+
+} // namespace
