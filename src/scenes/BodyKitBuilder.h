@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "scenes/BodyKitStyles.h"
 #include "scenes/CarBodyBuilder.h"
 #include "scenes/CarModels.h"
 
@@ -19,11 +20,6 @@ inline constexpr int kRearBumperCount = 10;
 inline constexpr int kSideSkirtCount = 10;
 inline constexpr int kRoofBoxCount = 11;
 inline constexpr int kLightBarCount = 6;
-
-// One style's geometry by the material it is drawn with; any of them may be empty.
-struct KitPiece {
-    std::shared_ptr<engine::Mesh> paint, trim, lamp;
-};
 
 class BodyKitLibrary {
 public:

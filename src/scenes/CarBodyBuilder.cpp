@@ -21,6 +21,8 @@ constexpr float kArchGapM = 0.07f; // between the tyre and its opening
 constexpr float kFrameM = 0.026f;  // window frame bar, half its thickness
 constexpr float kPillarM = 0.034f;
 constexpr float kInsideM = 0.05f; // the dark inside stays this far behind the glass
+// From a bumper's middle up to the middle of a plate just above the tallest stock bumper.
+constexpr float kBumperReachM = 0.21f;
 
 Vector2 Centroid(const Outline& outline) {
     Vector2 c;
@@ -408,8 +410,12 @@ private:
         float bumperY = Y(r_.bumperY);
         a.frontBumper = {0, bumperY, FrontZ(bumperY)};
         a.rearBumper = {0, bumperY, RearZ(bumperY)};
-        float plateY = Y(r_.plateY), rearPlateY = Y(r_.rearPlateY);
-        a.frontPlate = {0, plateY, FrontZ(plateY) + 0.012f};
+        // Plates sit clear above the stock bumpers, whatever the recipe asks.
+        float lowest = bumperY + kBumperReachM;
+        float plateY = std::max(Y(r_.plateY), lowest);
+        float rearPlateY = std::max(Y(r_.rearPlateY), lowest);
+        // In front of any grille bars behind it.
+        a.frontPlate = {0, plateY, FrontZ(plateY) + 0.055f};
         a.rearPlate = {0, rearPlateY, RearZ(rearPlateY) - 0.012f};
         float flagY = Y(0.5f);
         a.flagFoot = {0.82f * w_ / 2, flagY, RearZ(flagY) + 0.1f};

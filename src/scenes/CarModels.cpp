@@ -76,7 +76,7 @@ std::vector<CarRecipe> MakeRecipes() {
                  Tail(0.86f, 0.42f, 0.14f)};
     suv.grille = {0.25f, 0.4f, 0.42f, 3};
     suv.fenders = Fenders::Square;
-    suv.spare = {true, {0, 0.3f, -1}};
+    suv.spare = {true, {0, 0.55f, -1}};
     suv.plateY = 0.19f;
     suv.rearPlateY = 0.14f;
     suv.roof = {0, -0.84f, 0.78f};
@@ -142,7 +142,7 @@ std::vector<CarRecipe> MakeRecipes() {
                     Tail(0.86f, 0.38f, 0.12f)};
     shorty.grille = {0.2f, 0.4f, 0.4f, 5, true};
     shorty.fenders = Fenders::Round;
-    shorty.spare = {true, {0, 0.36f, -1}};
+    shorty.spare = {true, {0, 0.55f, -1}};
     shorty.frontBumper = shorty.rearBumper = StockBumper::Steel;
     shorty.plateY = 0.14f;
     shorty.rearPlateY = 0.12f;
@@ -306,7 +306,7 @@ std::vector<CarRecipe> MakeRecipes() {
     wagon.grille = {0.2f, 0.4f, 0.5f, 4, false, true};
     wagon.fenders = Fenders::Square;
     wagon.snorkel = true;
-    wagon.spare = {true, {0.45f, 0.42f, -1}};
+    wagon.spare = {true, {0.55f, 0.44f, -1}};
     wagon.frontBumper = wagon.rearBumper = StockBumper::Steel;
     wagon.plateY = 0.14f;
     wagon.rearPlateY = 0.18f;
@@ -344,7 +344,7 @@ std::vector<CarRecipe> MakeRecipes() {
     jeep.lamps = {Head(0.6f, 0.33f, 0.19f, true), Indicator(0.92f, 0.3f), Tail(0.8f, 0.38f, 0.12f)};
     jeep.grille = {0.18f, 0.42f, 0.4f, 7, true};
     jeep.fenders = Fenders::Square;
-    jeep.spare = {true, {0, 0.38f, -1}};
+    jeep.spare = {true, {0, 0.56f, -1}};
     jeep.frontBumper = jeep.rearBumper = StockBumper::Steel;
     jeep.plateY = 0.13f;
     jeep.rearPlateY = 0.14f;

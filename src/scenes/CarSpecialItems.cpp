@@ -1,4 +1,5 @@
-// The special items' shapes, placed in recipe units on the models they belong to.
+// The special items' shapes, placed in recipe units on the models they belong to. The saloon's
+// parts follow its recipe's outlines (boot lid, bonnet, rear window).
 #include "scenes/CarSpecialItems.h"
 
 #include "platform/render/MeshRenderer.h"
@@ -100,19 +101,22 @@ void SaloonRally(GameObject& model, const CarEntry& car, const CarAnchors& a,
          tones::kSteel);
     Item(model, 8, spare, m.trim);
 
-    auto cage = NewMesh("RollCage");
-    for (float s : {-1.f, 1.f}) {
-        auto side = [s](Vector3 p) { return s < 0 ? Mirror(p) : p; };
-        Vector3 hoopFoot = side(a.At({0.62f, 0.48f, -0.16f})),
-                hoopTop = side(a.At({0.6f, 0.91f, -0.16f}));
-        Tubes(*cage, {hoopFoot, hoopTop}, 0.024f, tones::kRed);
-        Tubes(*cage, {side(a.At({0.64f, 0.48f, 0.4f})), side(a.At({0.56f, 0.91f, 0.08f})), hoopTop},
-              0.024f, tones::kRed);
-        Tubes(*cage, {hoopTop, side(a.At({0.62f, 0.49f, -0.58f}))}, 0.024f, tones::kRed);
-        Tubes(*cage, {hoopFoot, side(a.At({0.64f, 0.62f, 0.38f}))}, 0.024f, tones::kRed);
+    // Louvres over the rear window, along its slope (the recipe's rear glass edge).
+    auto louvres = NewMesh("RearLouvres");
+    Vector3 sill = a.At({0, 0.47f, -0.66f}), head = a.At({0, 0.95f, -0.42f});
+    Vector3 along = (head - sill).Normalized();
+    Vector3 out = Vector3::Cross(along, Vector3::Right()).Normalized(); // back and up
+    Quaternion slope = Quaternion::LookRotation(along, out);
+    for (int k = 0; k < 6; ++k) {
+        float t = (static_cast<float>(k) + 0.5f) / 6.f;
+        Vector3 at = sill + (head - sill) * t + out * 0.035f;
+        float half = (0.9f - 0.16f * t) * w / 2 * 0.92f;
+        Box(*louvres, at, {2 * half, 0.012f, 0.06f}, tones::kBlack, slope);
     }
-    Tubes(*cage, {a.At({-0.6f, 0.91f, -0.16f}), a.At({0.6f, 0.91f, -0.16f})}, 0.024f, tones::kRed);
-    Item(model, 9, cage, m.trim);
+    for (float s : {-1.f, 1.f})
+        Tube(*louvres, sill + out * 0.03f + Vector3{s * 0.8f * w / 2, 0, 0},
+             head + out * 0.03f + Vector3{s * 0.66f * w / 2, 0, 0}, 0.015f, 4, tones::kBlack);
+    Item(model, 9, louvres, m.trim);
 }
 
 SpecialItemsBuilt PickupCabins(GameObject& model, const CarAnchors& a, const KitMaterials& m) {

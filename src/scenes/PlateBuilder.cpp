@@ -16,7 +16,9 @@ using engine::Vector3;
 namespace {
 
 constexpr float kPlateWidthM = 0.52f, kPlateHeightM = 0.115f;
-constexpr float kTextZ = 0.008f; // in front of the plate's face
+// Plates read from their -z side, as 3D texts do, so the rear plate keeps the car's turn and
+// the front one is turned round to face forward.
+constexpr float kTextZ = -0.008f; // in front of the plate's face
 constexpr float kDigitSize = 0.085f, kCitySize = 0.07f, kLabelSize = 0.028f;
 // The country's name, shaped, as plates carry it above the city code.
 constexpr const char* kCountryLabel = "ﻥﺍﺮﯾﺍ";
@@ -42,13 +44,13 @@ TextMesh& Text(GameObject& plate, const char* name, const std::string& text, Vec
     return mesh;
 }
 
-// One plate at `at` on the model, turned to face backwards for the rear.
+// One plate at `at` on the model.
 BuiltPlate Plate(GameObject& parent, const char* name, Vector3 at, bool rear,
                  const std::shared_ptr<engine::Mesh>& mesh,
                  const std::shared_ptr<engine::Material>& material, const PlateTexts& texts) {
     GameObject& plate = parent.CreateChild(name);
     plate.transform().SetLocalPosition(at);
-    if (rear) plate.transform().SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
+    if (!rear) plate.transform().SetLocalRotation(engine::Quaternion::Euler(0, 180, 0));
     auto& renderer = plate.AddComponent<engine::MeshRenderer>();
     renderer.mesh = mesh;
     renderer.SetMaterial(material);
@@ -68,11 +70,11 @@ std::shared_ptr<engine::Mesh> MakePlateMesh() {
     using namespace carshapes;
     auto mesh = NewMesh("Plate");
     Box(*mesh, {0, 0, 0}, {kPlateWidthM, kPlateHeightM, 0.01f}, tones::kWhite);
-    Box(*mesh, {-0.2375f, 0, 0.0055f}, {0.045f, kPlateHeightM, 0.002f}, tones::kPlateBlue, {},
-        kPosZ);
-    Box(*mesh, {0.135f, 0, 0.0055f}, {0.004f, kPlateHeightM * 0.86f, 0.002f}, tones::kBlack, {},
-        kPosZ);
-    Box(*mesh, {0, 0, -0.003f}, {kPlateWidthM + 0.02f, kPlateHeightM + 0.02f, 0.006f},
+    Box(*mesh, {-0.2375f, 0, -0.0055f}, {0.045f, kPlateHeightM, 0.002f}, tones::kPlateBlue, {},
+        kNegZ);
+    Box(*mesh, {0.135f, 0, -0.0055f}, {0.004f, kPlateHeightM * 0.86f, 0.002f}, tones::kBlack, {},
+        kNegZ);
+    Box(*mesh, {0, 0, 0.003f}, {kPlateWidthM + 0.02f, kPlateHeightM + 0.02f, 0.006f},
         tones::kBlack);
     Finish(*mesh);
     return mesh;

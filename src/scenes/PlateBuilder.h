@@ -19,7 +19,8 @@ struct CarPlates {
     engine::Ref<engine::TextMesh> RearCity, RearNum, RearNum2, RearChar;
 };
 
-// A plate facing +z, centred on its origin: white, with the blue band and the city box line.
+// A plate facing -z (where 3D texts read), centred on its origin: white, with the blue band
+// and the city box line.
 std::shared_ptr<engine::Mesh> MakePlateMesh();
 
 // The stock plate is shown, the custom ones hidden; the stock number follows from the car id.
