@@ -101,6 +101,55 @@ GameObject& BuildFlag(GameObject& model, const CarAnchors& a,
     return flag;
 }
 
+void RecordMaterials(kestrion::CarSportiManager& record, const CarMaterials& m) {
+    record.CarBodyDefault = m.bodyDefault;
+    record.CarBody = m.body;
+    record.RimColor = m.rim;
+    record.RimColorDefault = m.rimDefault;
+    record.FlagMaterial = m.flag;
+    record.WindowColor = m.window;
+}
+
+void RecordKit(kestrion::CarSportiManager& record, CarKit kit) {
+    record.FrontBumpers = std::move(kit.FrontBumpers);
+    record.RearBumpers = std::move(kit.RearBumpers);
+    record.SideSkirt = std::move(kit.SideSkirt);
+    record.RoofBox = std::move(kit.RoofBox);
+    record.LightBar = std::move(kit.LightBar);
+}
+
+void RecordPlates(kestrion::CarSportiManager& record, const CarPlates& plates) {
+    record.DefaultPelak = plates.DefaultPelak;
+    record.FrontPelak = plates.FrontPelak;
+    record.RearPelak = plates.RearPelak;
+    record.FrontCity = plates.FrontCity, record.FrontNum = plates.FrontNum;
+    record.FrontNum2 = plates.FrontNum2, record.FrontChar = plates.FrontChar;
+    record.RearCity = plates.RearCity, record.RearNum = plates.RearNum;
+    record.RearNum2 = plates.RearNum2, record.RearChar = plates.RearChar;
+}
+
+// The tyre and rim sets on the kit's four visual wheels, in the record's order (FL, FR, RL, RR).
+void FitWheels(kestrion::CarSportiManager& record, const vehicle::CarAssembly& assembly,
+               const vehicle::CarSpec& tuning, const WheelLook& look, WheelLibrary& library) {
+    std::vector<engine::Ref<GameObject>>* rimSets[kRimStyleCount] = {
+        &record.Rim1,  &record.Rim2,  &record.Rim3,  &record.Rim4, &record.Rim5,
+        &record.Rim6,  &record.Rim7,  &record.Rim8,  &record.Rim9, &record.Rim10,
+        &record.Rim11, &record.Rim12, &record.Rim13, &record.Rim14};
+    for (int slot = 0; slot < 4; ++slot) {
+        GameObject& wheel = assembly.wheelModels[slot]->gameObject();
+        bool left = slot % 2 == 0;
+        bool front = slot < 2;
+        // Where the kit will pose it at rest, so the model looks right before it first drives.
+        wheel.transform().SetLocalPosition({(left ? -0.5f : 0.5f) * tuning.trackWidth,
+                                            tuning.wheelRadius,
+                                            (front ? 0.5f : -0.5f) * tuning.wheelBase});
+        std::vector<GameObject*> rims = DressWheel(wheel, left, look, library);
+        for (int style = 0; style < kRimStyleCount; ++style)
+            rimSets[style]->emplace_back(rims[static_cast<size_t>(style)]);
+        (front ? record.FrontWheel : record.RearWheel).emplace_back(wheel);
+    }
+}
+
 } // namespace
 
 CarFactory::CarFactory(engine::Engine& engine)
@@ -129,15 +178,10 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
     car.tag = "PlayerCar";
     auto& record = car.AddComponent<kestrion::CarSportiManager>();
     CarMaterials m = MakeMaterials(name, entry);
-    record.CarBodyDefault = m.bodyDefault;
-    record.CarBody = m.body;
-    record.RimColor = m.rim;
-    record.RimColorDefault = m.rimDefault;
-    record.FlagMaterial = m.flag;
-    record.WindowColor = m.window;
+    RecordMaterials(record, m);
     record.SteerAngle = entry.SteerAngle;
 
-    // The body, in its own frame: the middle between the axles is the root's origin.
+    // The body in its own frame, which puts the middle between the axles at the root.
     CarBody body = BuildCarBody(*recipe, entry);
     const CarAnchors& anchors = body.anchors;
     GameObject& model = car.CreateChild(kModelName);
@@ -146,25 +190,11 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
     Renderer(model, "Windows", body.meshes.glass, m.window);
     Renderer(model, "Trim", body.meshes.trim, trim_);
     Renderer(model, "Lamps", body.meshes.lamp, lamp_);
-
     KitMaterials kitMaterials{m.body, trim_, lamp_, m.window};
     SpecialItemsBuilt specials = BuildSpecialItems(model, *recipe, entry, anchors, kitMaterials);
-    CarKit kit = BuildBodyKit(model, *recipe, anchors, kit_, kitMaterials, specials.lightBarRig,
-                              specials.lightBarAt);
-    record.FrontBumpers = std::move(kit.FrontBumpers);
-    record.RearBumpers = std::move(kit.RearBumpers);
-    record.SideSkirt = std::move(kit.SideSkirt);
-    record.RoofBox = std::move(kit.RoofBox);
-    record.LightBar = std::move(kit.LightBar);
-
-    CarPlates plates = BuildPlates(model, anchors, plate_, trim_, carId);
-    record.DefaultPelak = plates.DefaultPelak;
-    record.FrontPelak = plates.FrontPelak;
-    record.RearPelak = plates.RearPelak;
-    record.FrontCity = plates.FrontCity, record.FrontNum = plates.FrontNum;
-    record.FrontNum2 = plates.FrontNum2, record.FrontChar = plates.FrontChar;
-    record.RearCity = plates.RearCity, record.RearNum = plates.RearNum;
-    record.RearNum2 = plates.RearNum2, record.RearChar = plates.RearChar;
+    RecordKit(record, BuildBodyKit(model, *recipe, anchors, kit_, kitMaterials,
+                                   specials.lightBarRig, specials.lightBarAt));
+    RecordPlates(record, BuildPlates(model, anchors, plate_, trim_, carId));
     BuildFlag(model, anchors, m.flag, trim_);
 
     // The vehicle kit's parts: body, controller, wheel colliders and the visual wheels it poses.
@@ -176,25 +206,8 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
         {0, entry.size.floorHeight + bodyHeight / 2, -entry.size.axleShift});
     record.FrontWheelCol = assembly.wheels[0];
     record.RearWheelCol = assembly.wheels[2];
-
     WheelLook look{tuning.wheelRadius, tuning.wheelWidth, entry.size.rimRadius, m.tyre, m.rim};
-    std::vector<engine::Ref<GameObject>>* rimSets[kRimStyleCount] = {
-        &record.Rim1,  &record.Rim2,  &record.Rim3,  &record.Rim4, &record.Rim5,
-        &record.Rim6,  &record.Rim7,  &record.Rim8,  &record.Rim9, &record.Rim10,
-        &record.Rim11, &record.Rim12, &record.Rim13, &record.Rim14};
-    for (int slot = 0; slot < 4; ++slot) {
-        GameObject& wheel = assembly.wheelModels[slot]->gameObject();
-        bool left = slot % 2 == 0;
-        bool front = slot < 2;
-        // Where the kit will pose it at rest, so the model looks right before it first drives.
-        wheel.transform().SetLocalPosition({(left ? -0.5f : 0.5f) * tuning.trackWidth,
-                                            tuning.wheelRadius,
-                                            (front ? 0.5f : -0.5f) * tuning.wheelBase});
-        std::vector<GameObject*> rims = DressWheel(wheel, left, look, wheels_);
-        for (int style = 0; style < kRimStyleCount; ++style)
-            rimSets[style]->emplace_back(rims[static_cast<size_t>(style)]);
-        (front ? record.FrontWheel : record.RearWheel).emplace_back(wheel);
-    }
+    FitWheels(record, assembly, tuning, look, wheels_);
     return car;
 }
 
