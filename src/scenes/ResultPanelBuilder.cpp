@@ -70,7 +70,7 @@ ProfileParts Profile(GameObject& card, const LevelUi& ui) {
     engine::Text& name =
         ui::Label(row, "UserName", "", {{90, 0}, {200, 50}}, 26, ui.art.ui.Colour("text"));
     ui::Picture(row, "CoinIcon", {{-90, 0}, {40, 40}}, ui.art.coin);
-    engine::Text& coins = ui::Label(row, "CoinValue", "0", {{-180, 0}, {140, 50}}, 28,
+    engine::Text& coins = ui::Label(row, "CoinValue", "0", {{-195, 0}, {140, 50}}, 28,
                                     ui.art.ui.Colour("coin"), engine::TextAnchor::MiddleRight);
     return {&name, &coins, &picture};
 }
