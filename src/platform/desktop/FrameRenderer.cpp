@@ -34,6 +34,7 @@ void FrameRenderer::Render(int drawableWidth, int drawableHeight) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    ui_->Paint(engine_.world(), engine_.time().unscaledTime);
     SceneView view = GatherScene(engine_.world());
     bool shadows = engine_.application().qualityLevel() >= kShadowQuality;
     if (view.camera && PostEffects::Wanted(view.grading)) {
@@ -45,7 +46,7 @@ void FrameRenderer::Render(int drawableWidth, int drawableHeight) {
     } else {
         scene_->Render(view, 0, viewport_, shadows, atlas_.get());
     }
-    ui_->Render(engine_.world(), viewport_, engine_.time().unscaledTime);
+    ui_->Draw(viewport_);
     if (!shaderErrorLogged_ && !scene_->shaderError().empty()) {
         engine_.log().Error("Desktop: " + scene_->shaderError());
         shaderErrorLogged_ = true;

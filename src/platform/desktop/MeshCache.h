@@ -31,7 +31,7 @@ public:
     void Sweep() { cache_.Sweep(); }
     size_t size() const { return cache_.size(); }
 
-    static constexpr size_t kTrianglesPerChunk = 1024;
+    static constexpr size_t kTrianglesPerChunk = 512;
 
 private:
     GpuCache<GpuMesh> cache_;

@@ -124,10 +124,12 @@ ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk
         chunk.bounds = BoundsOf(mesh, bucket.data(), bucket.size());
         chunk.levels[0] = append(bucket);
         if (buckets.size() > 1) {
+            // The mesh's own spacing, as if its triangles made a grid over the chunk's ground.
             Vector3 extent = chunk.bounds.size();
-            float side = std::max(extent.x, extent.z);
+            float quads = static_cast<float>(bucket.size()) / 6.f;
+            float spacing = std::sqrt(std::max(extent.x * extent.z, 1e-6f) / std::max(quads, 1.f));
             for (int level = 1; level < MeshChunk::kLevels; ++level) {
-                float cellSize = side / static_cast<float>(32 >> level);
+                float cellSize = spacing * static_cast<float>(2 << level) * 0.5f; // 2x, 4x
                 std::vector<uint32_t> coarse = ClusterVertices(mesh, bucket, cellSize, seam);
                 if (coarse.empty() || coarse.size() >= chunk.levels[level - 1].count) break;
                 chunk.levels[level] = append(coarse);

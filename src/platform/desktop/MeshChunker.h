@@ -19,7 +19,7 @@ struct IndexRange {
 };
 
 struct MeshChunk {
-    static constexpr int kLevels = 3; // full detail, then cells of 1/16 and 1/8 of the chunk
+    static constexpr int kLevels = 3; // full detail, then cells of 2 and 4 times the spacing
     std::array<IndexRange, kLevels> levels;
     int levelCount = 1;
     engine::Bounds bounds;

@@ -38,10 +38,15 @@ Look LookOf(const engine::Material& m) {
 
 bool SceneRenderer::Init(std::string& error) {
     defaultMaterial_ = std::make_unique<engine::Material>("Default");
-    if (!shaders_.Get({Look::Lit, false, false})) {
-        error = shaders_.error();
-        return false;
-    }
+    // The variants every map uses are built now rather than in the middle of play.
+    for (ShaderKey key :
+         {ShaderKey{Look::Lit, false, false}, ShaderKey{Look::Lit, false, true},
+          ShaderKey{Look::Lit, true, false}, ShaderKey{Look::Lit, true, true},
+          ShaderKey{Look::Unlit, false, false}, ShaderKey{Look::Glass, false, false}})
+        if (!shaders_.Get(key)) {
+            error = shaders_.error();
+            return false;
+        }
     return shadow_.Init(kShadowMapSize, contexts_, error) && sky_.Init(error);
 }
 

@@ -3,9 +3,12 @@
 
 namespace desktop {
 
-void UiRenderer::Render(const engine::World& world, const Viewport& vp, double timeSeconds) {
+void UiRenderer::Paint(const engine::World& world, double timeSeconds) {
     batch_.Clear();
     painter_.Paint(CollectUi(world), timeSeconds, batch_);
+}
+
+void UiRenderer::Draw(const Viewport& vp) {
     if (batch_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(vp.x, vp.y, vp.width, vp.height);

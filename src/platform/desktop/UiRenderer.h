@@ -1,5 +1,6 @@
 // Draws the interface over the scene: the tree in draw order, painted into one batch, in
-// reference pixels mapped onto the letterboxed viewport.
+// reference pixels mapped onto the letterboxed viewport. Painting is done before the scene is
+// sent, so the processor work does not queue up behind the rasteriser at the end of the frame.
 #pragma once
 
 #include "platform/desktop/QuadRenderer.h"
@@ -14,7 +15,8 @@ public:
                const UiPointer* pointer)
         : quads_(quads), textures_(textures), atlas_(atlas), painter_(pointer, atlas) {}
 
-    void Render(const engine::World& world, const Viewport& viewport, double timeSeconds);
+    void Paint(const engine::World& world, double timeSeconds);
+    void Draw(const Viewport& viewport);
     size_t verticesDrawn() const { return batch_.vertices().size(); }
 
 private:
