@@ -138,7 +138,7 @@ DrivingPads BuildDrivingInterface(const LevelUi& ui) {
     return pads;
 }
 
-void AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads) {
+vehicle::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads) {
     auto& controls = scene.CreateObject("DrivingControls").AddComponent<vehicle::TouchControls>();
     controls.gasButton = pads.gas;
     controls.brakeButton = pads.brake;
@@ -154,6 +154,7 @@ void AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads) {
     pads.camera->onClick.Bind(controls, "ChangeCamera");
     pads.slowMotion->onClick.Bind(controls, "SlowMotionMode");
     pads.drive->onClick.Bind(controls, "ChangeDifferential", 1);
+    return controls;
 }
 
 void BuildStartAndReset(const LevelUi& ui) {

@@ -7,6 +7,7 @@
 #include "flow/LoadingLevel.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/RectTransform.h"
+#include "platform/vehicle/TouchControls.h"
 #include "scenes/MapData.h"
 #include "scenes/SceneArt.h"
 
@@ -34,7 +35,7 @@ struct DrivingPads {
 DrivingPads BuildDrivingInterface(const LevelUi& ui);
 // The scene's TouchControls on its own object, driven by the pads. Made after the in-level
 // settings, so that a first level on a fresh profile restores those before the kit reads them.
-void AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads);
+vehicle::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads);
 // canvas/StartLevel (the countdown the clock waits for) and canvas/ResetEffect.
 void BuildStartAndReset(const LevelUi& ui);
 // canvas/WinScreen and canvas/LoseScreen, inactive until a result shows them.

@@ -185,7 +185,9 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
         [b](engine::Scene&) { BuildStartAndReset(b->Ui()); },
         [b](engine::Scene&) { BuildResultPanels(b->Ui()); },
         [b](engine::Scene&) { BuildSettings(*b); },
-        [b](engine::Scene& scene) { AttachDrivingControls(scene, b->pads); },
+        [b](engine::Scene& scene) {
+            b->manager->SettingMenuScript->touchControls = AttachDrivingControls(scene, b->pads);
+        },
         [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->loader); },
     };
 }
