@@ -61,10 +61,10 @@ void BuildTopBar(GameObject& hud, const LevelUi& ui) {
         ui::Panel(hud, "TopBar", {{0, 328}, {1280, 64}}, ui.hud.Colour("hudPanel")).gameObject();
     m.TimerText = ui::Label(top, "Clock", kestrion::FormatLevelClock(0), {{0, 0}, {260, 56}}, 40,
                             ui.art.ui.Colour("text"));
-    m.UIOffRoadCheckPoint = Indicators(top, ui, "OffRoadCheckpoints", ui.spec.offRoadCheckpoints,
+    m.UIOffRoadCheckPoint = Indicators(top, ui, "OffRoadCheckpoints", ui.design.offRoadCheckpoints,
                                        m.OffRoadCheckPointImage);
     m.UIRallyCheckPoint =
-        Indicators(top, ui, "RallyCheckpoints", ui.spec.rallyCheckpoints, m.RallyCheckPointImage);
+        Indicators(top, ui, "RallyCheckpoints", ui.design.rallyCheckpoints, m.RallyCheckPointImage);
     m.ChackPointColor = {ui.hud.Colour("CheckpointOpen"), ui.hud.Colour("CheckpointPassed")};
 }
 
@@ -115,11 +115,11 @@ void BuildGearPanels(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
     manual.SetActive(false);
 }
 
-void BuildCamera(engine::Scene& scene, const MapSpec& spec) {
+void BuildCamera(engine::Scene& scene, const MapDesign& design) {
     GameObject& go = scene.CreateObject("Camera");
     auto& camera = go.AddComponent<engine::Camera>();
     // Nothing shows through the fog beyond its end, so nothing past it is drawn.
-    camera.farClip = spec.sky.fogEnd + 30;
+    camera.farClip = design.sky.fogEnd + 30;
     camera.depth = 1;
     go.AddComponent<vehicle::VehicleCamera>();
 }
@@ -134,7 +134,7 @@ DrivingPads BuildDrivingInterface(const LevelUi& ui) {
     BuildLevelButtons(hud, ui, pads);
     BuildPedals(controls, ui, pads);
     BuildGearPanels(controls, ui, pads);
-    BuildCamera(ui.canvas.scene(), ui.spec);
+    BuildCamera(ui.canvas.scene(), ui.design);
     return pads;
 }
 

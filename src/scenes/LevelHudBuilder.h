@@ -17,7 +17,7 @@ struct LevelUi {
     engine::GameObject& canvas;
     const SceneArt& art;
     const HudData& hud;
-    const MapSpec& spec;
+    const MapDesign& design;
     kestrion::GamePlayMAnager& manager;
     kestrion::LoadingLevel& loader;
 };

@@ -18,8 +18,8 @@ engine::Color ToColor(const json& v) {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), a};
 }
 
-RoadSpec ToRoad(const json& v) {
-    RoadSpec r;
+RoadDesign ToRoad(const json& v) {
+    RoadDesign r;
     r.halfWidth = v.value("halfWidth", r.halfWidth);
     r.minRadius = v.value("minRadius", r.minRadius);
     r.maxRadius = v.value("maxRadius", r.maxRadius);
@@ -31,8 +31,8 @@ RoadSpec ToRoad(const json& v) {
     return r;
 }
 
-TerrainSpec ToTerrain(const json& v) {
-    TerrainSpec t;
+TerrainDesign ToTerrain(const json& v) {
+    TerrainDesign t;
     t.samples = v.value("samples", t.samples);
     t.spacing = v.value("spacing", t.spacing);
     t.hillHeight = v.value("hillHeight", t.hillHeight);
@@ -43,8 +43,8 @@ TerrainSpec ToTerrain(const json& v) {
     return t;
 }
 
-SkySpec ToSky(const json& v) {
-    SkySpec s;
+SkyDesign ToSky(const json& v) {
+    SkyDesign s;
     s.top = ToColor(v.value("top", json()));
     s.horizon = ToColor(v.value("horizon", json()));
     s.fog = ToColor(v.value("fog", json()));
@@ -57,8 +57,8 @@ SkySpec ToSky(const json& v) {
     return s;
 }
 
-LayoutSpec ToLayout(const json& v) {
-    LayoutSpec l;
+LayoutDesign ToLayout(const json& v) {
+    LayoutDesign l;
     l.kind = v.value("kind", "offroad") == "rally" ? RoadKind::Rally : RoadKind::OffRoad;
     l.seed = v.value("seed", l.seed);
     l.lengthMetres = v.value("lengthMetres", l.lengthMetres);
@@ -112,42 +112,42 @@ HudData LoadHudData(engine::Engine& engine) {
     return hud;
 }
 
-engine::Color MapSpec::Colour(const std::string& name) const {
+engine::Color MapDesign::Colour(const std::string& name) const {
     auto it = colors.find(name);
     return it == colors.end() ? engine::Color{1, 0, 1, 1} : it->second;
 }
 
-MapSpec LoadMapSpec(engine::Engine& engine, int map) {
-    MapSpec spec;
+MapDesign LoadMapDesign(engine::Engine& engine, int map) {
+    MapDesign design;
     json data = ReadAsset(engine, "layouts.json");
     try {
         json roads = data.value("roads", json::object());
-        spec.offRoad = ToRoad(roads.value("offroad", json::object()));
-        spec.rally = ToRoad(roads.value("rally", json::object()));
+        design.offRoad = ToRoad(roads.value("offroad", json::object()));
+        design.rally = ToRoad(roads.value("rally", json::object()));
         const json& maps = data.at("maps");
         const json& m = maps.at(static_cast<size_t>(map));
-        spec.name = m.value("name", "Map");
-        spec.seed = m.value("seed", spec.seed);
-        spec.terrain = ToTerrain(m.value("terrain", json::object()));
-        spec.sky = ToSky(m.value("sky", json::object()));
+        design.name = m.value("name", "Map");
+        design.seed = m.value("seed", design.seed);
+        design.terrain = ToTerrain(m.value("terrain", json::object()));
+        design.sky = ToSky(m.value("sky", json::object()));
         json scenery = m.value("scenery", json::object());
-        spec.scenery.kind = scenery.value("kind", spec.scenery.kind);
-        spec.scenery.count = scenery.value("count", spec.scenery.count);
-        spec.scenery.rocks = scenery.value("rocks", spec.scenery.rocks);
+        design.scenery.kind = scenery.value("kind", design.scenery.kind);
+        design.scenery.count = scenery.value("count", design.scenery.count);
+        design.scenery.rocks = scenery.value("rocks", design.scenery.rocks);
         json checkpoints = m.value("checkpoints", json::object());
-        spec.offRoadCheckpoints = checkpoints.value("offroad", spec.offRoadCheckpoints);
-        spec.rallyCheckpoints = checkpoints.value("rally", spec.rallyCheckpoints);
+        design.offRoadCheckpoints = checkpoints.value("offroad", design.offRoadCheckpoints);
+        design.rallyCheckpoints = checkpoints.value("rally", design.rallyCheckpoints);
         const json colours = m.value("colors", json::object());
         for (auto& [name, colour] : colours.items())
-            spec.colors[name] = ToColor(colour);
+            design.colors[name] = ToColor(colour);
         const json layouts = m.value("layouts", json::array());
         for (const json& layout : layouts)
-            spec.layouts.push_back(ToLayout(layout));
+            design.layouts.push_back(ToLayout(layout));
     } catch (const json::exception& e) {
         engine.log().Error(std::string("layouts.json: ") + e.what());
-        spec.layouts.clear();
+        design.layouts.clear();
     }
-    return spec;
+    return design;
 }
 
 } // namespace scenes

@@ -18,7 +18,7 @@ namespace scenes {
 
 enum class RoadKind { OffRoad, Rally };
 
-struct RoadSpec {
+struct RoadDesign {
     float halfWidth = 5;   // metres from the centre line to the road's edge
     float minRadius = 30;  // tightest bend
     float maxRadius = 120; // gentlest bend
@@ -29,7 +29,7 @@ struct RoadSpec {
     float bumpWavelength = 16;    // metres
 };
 
-struct TerrainSpec {
+struct TerrainDesign {
     int samples = 289;        // heights along each side
     float spacing = 4;        // metres between heights
     float hillHeight = 16;    // the broad hills the roads follow
@@ -40,19 +40,19 @@ struct TerrainSpec {
     float size() const { return (samples - 1) * spacing; }
 };
 
-struct SkySpec {
+struct SkyDesign {
     engine::Color top, horizon, fog, ambient, sun;
     float fogStart = 120, fogEnd = 420;
     float sunPitch = 45, sunYaw = 30; // degrees
 };
 
-struct ScenerySpec {
+struct SceneryDesign {
     std::string kind = "trees"; // "trees" or "cacti"
     int count = 1000;
     int rocks = 200;
 };
 
-struct LayoutSpec {
+struct LayoutDesign {
     RoadKind kind = RoadKind::OffRoad;
     uint32_t seed = 1;
     float lengthMetres = 1000;
@@ -61,18 +61,20 @@ struct LayoutSpec {
     int billboards = 3;
 };
 
-struct MapSpec {
+struct MapDesign {
     std::string name;
     uint32_t seed = 1;
-    TerrainSpec terrain;
-    SkySpec sky;
-    ScenerySpec scenery;
+    TerrainDesign terrain;
+    SkyDesign sky;
+    SceneryDesign scenery;
     int offRoadCheckpoints = 3, rallyCheckpoints = 3;
     std::map<std::string, engine::Color> colors;
-    std::vector<LayoutSpec> layouts;
-    RoadSpec offRoad, rally;
+    std::vector<LayoutDesign> layouts;
+    RoadDesign offRoad, rally;
 
-    const RoadSpec& Road(RoadKind kind) const { return kind == RoadKind::Rally ? rally : offRoad; }
+    const RoadDesign& Road(RoadKind kind) const {
+        return kind == RoadKind::Rally ? rally : offRoad;
+    }
     int CheckpointCount(RoadKind kind) const {
         return kind == RoadKind::Rally ? rallyCheckpoints : offRoadCheckpoints;
     }
@@ -95,6 +97,6 @@ HudData LoadHudData(engine::Engine& engine);
 
 // `map` 0 is the first map scene, 1 the second. A missing or broken file is logged and gives
 // a map without layouts.
-MapSpec LoadMapSpec(engine::Engine& engine, int map);
+MapDesign LoadMapDesign(engine::Engine& engine, int map);
 
 } // namespace scenes

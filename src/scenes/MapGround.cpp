@@ -53,16 +53,16 @@ constexpr float kShoulderMetres = 2.5f;
 
 } // namespace
 
-MapGround::MapGround(const MapSpec& spec, const std::vector<TrackLine>& tracks)
-    : n_(std::max(spec.terrain.samples, 2)), spacing_(spec.terrain.spacing),
+MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& tracks)
+    : n_(std::max(design.terrain.samples, 2)), spacing_(design.terrain.spacing),
       half_((n_ - 1) * spacing_ * 0.5f) {
-    const TerrainSpec& t = spec.terrain;
-    std::mt19937 rng(spec.seed);
+    const TerrainDesign& t = design.terrain;
+    std::mt19937 rng(design.seed);
     const std::vector<Wave> hills = Waves(rng, 5, 220, 520, t.hillHeight);
     const std::vector<Wave> knolls = Waves(rng, 4, 38, 90, t.detailHeight);
     const std::vector<Wave> rough = Waves(rng, 3, 9, 16, t.roughHeight);
     const std::vector<Wave> rim = Waves(rng, 3, 90, 200, t.rimHeight * 0.5f);
-    const float bump = spec.offRoad.bumpHeight, bumpLength = spec.offRoad.bumpWavelength;
+    const float bump = design.offRoad.bumpHeight, bumpLength = design.offRoad.bumpWavelength;
     const std::vector<Wave> humps = Waves(rng, 2, bumpLength * 0.8f, bumpLength * 1.25f, bump * 2);
 
     // Distance from each sample to the nearest centre line, per kind of road.
@@ -88,8 +88,8 @@ MapGround::MapGround(const MapSpec& spec, const std::vector<TrackLine>& tracks)
 
     heights_.resize(count);
     roadWeight_.resize(count);
-    const float offRoadEdge = spec.offRoad.halfWidth + kShoulderMetres;
-    const float rallyEdge = spec.rally.halfWidth + kShoulderMetres;
+    const float offRoadEdge = design.offRoad.halfWidth + kShoulderMetres;
+    const float rallyEdge = design.rally.halfWidth + kShoulderMetres;
     for (int z = 0; z < n_; ++z)
         for (int x = 0; x < n_; ++x) {
             float wx = x * spacing_ - half_, wz = z * spacing_ - half_;

@@ -13,7 +13,7 @@ namespace scenes {
 
 class MapGround {
 public:
-    MapGround(const MapSpec& spec, const std::vector<TrackLine>& tracks);
+    MapGround(const MapDesign& design, const std::vector<TrackLine>& tracks);
 
     int samples() const { return n_; }
     float spacing() const { return spacing_; }

@@ -31,7 +31,7 @@ namespace {
 struct MapBuild {
     int map = 0;
     std::unique_ptr<SceneArt> art;
-    MapSpec spec;
+    MapDesign design;
     HudData hud;
     std::vector<TrackLine> tracks;
     std::optional<MapGround> ground;
@@ -45,7 +45,7 @@ struct MapBuild {
     engine::AudioSource *music = nullptr, *ambience1 = nullptr, *ambience2 = nullptr;
     DrivingPads pads;
 
-    LevelUi Ui() const { return {*canvas, *art, hud, spec, *manager, *loader}; }
+    LevelUi Ui() const { return {*canvas, *art, hud, design, *manager, *loader}; }
 };
 
 engine::AudioSource& Source(GameObject& parent, const char* name,
@@ -60,18 +60,18 @@ engine::AudioSource& Source(GameObject& parent, const char* name,
     return source;
 }
 
-void BuildLook(engine::Scene& scene, const MapSpec& spec) {
+void BuildLook(engine::Scene& scene, const MapDesign& design) {
     GameObject& look = scene.CreateObject("MapEnvironment");
     auto& env = look.AddComponent<engine::Environment>();
-    env.skyTop = spec.sky.top;
-    env.skyHorizon = spec.sky.horizon;
-    env.fogColor = spec.sky.fog;
-    env.fogStart = spec.sky.fogStart;
-    env.fogEnd = spec.sky.fogEnd;
-    env.ambient = spec.sky.ambient;
+    env.skyTop = design.sky.top;
+    env.skyHorizon = design.sky.horizon;
+    env.fogColor = design.sky.fog;
+    env.fogStart = design.sky.fogStart;
+    env.fogEnd = design.sky.fogEnd;
+    env.ambient = design.sky.ambient;
     GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({spec.sky.sunPitch, spec.sky.sunYaw, 0});
-    sun.AddComponent<engine::Light>().color = spec.sky.sun;
+    sun.transform().SetEulerAngles({design.sky.sunPitch, design.sky.sunYaw, 0});
+    sun.AddComponent<engine::Light>().color = design.sky.sun;
 }
 
 // The frame of the scene: controller, loader, canvas, look, sounds, and the overview camera
@@ -79,12 +79,12 @@ void BuildLook(engine::Scene& scene, const MapSpec& spec) {
 void BuildFrame(engine::Scene& scene, MapBuild& b) {
     engine::Engine& engine = scene.engine();
     b.art = std::make_unique<SceneArt>(engine);
-    b.spec = LoadMapSpec(engine, b.map);
+    b.design = LoadMapDesign(engine, b.map);
     b.hud = LoadHudData(engine);
     b.manager = &scene.CreateObject("GamePlayMAnager").AddComponent<kestrion::GamePlayMAnager>();
     b.loader = &AddLoader(scene);
     b.canvas = &ui::Canvas(scene, "MapCanvas");
-    BuildLook(scene, b.spec);
+    BuildLook(scene, b.design);
 
     GameObject& overview = scene.CreateObject("Manager");
     overview.tag = "Manager";
@@ -108,12 +108,12 @@ void BuildFrame(engine::Scene& scene, MapBuild& b) {
 }
 
 void PlanGround(MapBuild& b) {
-    const float half = b.spec.terrain.size() * 0.5f;
+    const float half = b.design.terrain.size() * 0.5f;
     b.tracks.clear();
-    for (const LayoutSpec& layout : b.spec.layouts)
+    for (const LayoutDesign& layout : b.design.layouts)
         b.tracks.push_back(
-            PlanTrack(layout, b.spec.Road(layout.kind), half, b.spec.terrain.margin));
-    b.ground.emplace(b.spec, b.tracks);
+            PlanTrack(layout, b.design.Road(layout.kind), half, b.design.terrain.margin));
+    b.ground.emplace(b.design, b.tracks);
 }
 
 void BuildLayouts(engine::Scene& scene, MapBuild& b, int first, int last) {
@@ -121,11 +121,11 @@ void BuildLayouts(engine::Scene& scene, MapBuild& b, int first, int last) {
         b.levels = &scene.CreateObject("Levels");
         b.starts = &scene.CreateObject("StartPoints");
         b.finishes = &scene.CreateObject("FinishPoints");
-        b.trackArt.emplace(MakeTrackArt(scene.engine(), b.spec));
+        b.trackArt.emplace(MakeTrackArt(scene.engine(), b.design));
     }
     kestrion::GamePlayMAnager& m = *b.manager;
-    for (int i = first; i <= last && i < static_cast<int>(b.spec.layouts.size()); ++i) {
-        LayoutBuild build{b.spec, *b.ground, b.tracks[i], b.spec.layouts[i], *b.trackArt, m, i};
+    for (int i = first; i <= last && i < static_cast<int>(b.design.layouts.size()); ++i) {
+        LayoutBuild build{b.design, *b.ground, b.tracks[i], b.design.layouts[i], *b.trackArt, m, i};
         LayoutObjects made = BuildLayout(*b.levels, *b.starts, *b.finishes, build);
         m.Levels.emplace_back(made.level);
         m.LevelStartPoint.emplace_back(made.start);
@@ -176,8 +176,8 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
     return {
         [b](engine::Scene& scene) { BuildFrame(scene, *b); },
         [b](engine::Scene&) { PlanGround(*b); },
-        [b](engine::Scene& scene) { BuildGround(scene, b->spec, *b->ground); },
-        [b](engine::Scene& scene) { BuildScenery(scene, b->spec, *b->ground); },
+        [b](engine::Scene& scene) { BuildGround(scene, b->design, *b->ground); },
+        [b](engine::Scene& scene) { BuildScenery(scene, b->design, *b->ground); },
         [b](engine::Scene& scene) { BuildLayouts(scene, *b, 0, 5); },
         [b](engine::Scene& scene) { BuildLayouts(scene, *b, 6, 11); },
         [b](engine::Scene& scene) { BuildLayouts(scene, *b, 12, 17); },

@@ -28,19 +28,19 @@ float Patches(float x, float z) {
            0.25f * std::sin(z * 0.027f + std::sin(x * 0.013f) * 1.7f);
 }
 
-Color GroundColour(const MapSpec& spec, const MapGround& ground, int x, int z) {
+Color GroundColour(const MapDesign& design, const MapGround& ground, int x, int z) {
     float wx = x * ground.spacing() - ground.halfSize(),
           wz = z * ground.spacing() - ground.halfSize();
-    Color c = Mix(spec.Colour("ground"), spec.Colour("groundAlt"), Patches(wx, wz));
+    Color c = Mix(design.Colour("ground"), design.Colour("groundAlt"), Patches(wx, wz));
     float steep = 1 - ground.NormalAt(x, z).y;
-    c = Mix(c, spec.Colour("slope"), steep * 9 - 0.4f);
+    c = Mix(c, design.Colour("slope"), steep * 9 - 0.4f);
     float height = ground.HeightAt(x, z);
-    c = Mix(c, spec.Colour("peak"), (height - spec.terrain.hillHeight - 8) / 25);
+    c = Mix(c, design.Colour("peak"), (height - design.terrain.hillHeight - 8) / 25);
     // Every layout's road shows as a worn trail; the running one lays its surface on top.
-    return Mix(c, spec.Colour("trail"), ground.RoadWeightAt(x, z) * 0.6f);
+    return Mix(c, design.Colour("trail"), ground.RoadWeightAt(x, z) * 0.6f);
 }
 
-std::shared_ptr<engine::Mesh> ChunkMesh(const MapSpec& spec, const MapGround& ground, int cx,
+std::shared_ptr<engine::Mesh> ChunkMesh(const MapDesign& design, const MapGround& ground, int cx,
                                         int cz, int cells) {
     auto mesh =
         std::make_shared<engine::Mesh>("Ground" + std::to_string(cx) + "_" + std::to_string(cz));
@@ -54,7 +54,7 @@ std::shared_ptr<engine::Mesh> ChunkMesh(const MapSpec& spec, const MapGround& gr
                 {x * ground.spacing(), ground.HeightAt(x, z), z * ground.spacing()});
             mesh->normals.push_back(ground.NormalAt(x, z));
             mesh->uvs.push_back({x * 0.25f, z * 0.25f});
-            mesh->colors.push_back(GroundColour(spec, ground, x, z));
+            mesh->colors.push_back(GroundColour(design, ground, x, z));
         }
     // The same diagonal as the collider: from (x+1, z) to (x, z+1).
     for (int z = 0; z < z1 - z0; ++z)
@@ -66,16 +66,18 @@ std::shared_ptr<engine::Mesh> ChunkMesh(const MapSpec& spec, const MapGround& gr
     return mesh;
 }
 
-void Tree(engine::Mesh& mesh, Vector3 base, float scale, const MapSpec& spec, std::mt19937& rng) {
+void Tree(engine::Mesh& mesh, Vector3 base, float scale, const MapDesign& design,
+          std::mt19937& rng) {
     std::uniform_real_distribution<float> unit(0, 1);
-    meshkit::Cylinder(mesh, base, 0.25f * scale, 2.2f * scale, 4, spec.Colour("trunk"));
-    Color leaves = Mix(spec.Colour("foliage"), spec.Colour("foliageAlt"), unit(rng));
+    meshkit::Cylinder(mesh, base, 0.25f * scale, 2.2f * scale, 4, design.Colour("trunk"));
+    Color leaves = Mix(design.Colour("foliage"), design.Colour("foliageAlt"), unit(rng));
     meshkit::Cone(mesh, base + Vector3{0, 1.6f * scale, 0}, 1.9f * scale, 5.5f * scale, 6, leaves);
 }
 
-void Cactus(engine::Mesh& mesh, Vector3 base, float scale, const MapSpec& spec, std::mt19937& rng) {
+void Cactus(engine::Mesh& mesh, Vector3 base, float scale, const MapDesign& design,
+            std::mt19937& rng) {
     std::uniform_real_distribution<float> unit(0, 1);
-    Color green = Mix(spec.Colour("foliage"), spec.Colour("foliageAlt"), unit(rng) * 0.5f);
+    Color green = Mix(design.Colour("foliage"), design.Colour("foliageAlt"), unit(rng) * 0.5f);
     meshkit::Cylinder(mesh, base, 0.3f * scale, 3.4f * scale, 4, green);
     float side = unit(rng) < 0.5f ? -1.f : 1.f;
     Vector3 arm = base + Vector3{side * 0.7f * scale, 1.3f * scale, 0};
@@ -86,32 +88,32 @@ void Cactus(engine::Mesh& mesh, Vector3 base, float scale, const MapSpec& spec, 
 
 } // namespace
 
-GameObject& BuildGround(engine::Scene& scene, const MapSpec& spec, const MapGround& ground) {
+GameObject& BuildGround(engine::Scene& scene, const MapDesign& design, const MapGround& ground) {
     GameObject& root = scene.CreateObject("Terrain");
     root.transform().SetPosition(ground.origin());
     auto& collider = root.AddComponent<engine::TerrainCollider>();
     collider.SetHeights(ground.samples(), ground.samples(), ground.spacing(), ground.heights());
 
-    auto material = std::make_shared<engine::Material>(spec.name + "Ground", "Terrain");
+    auto material = std::make_shared<engine::Material>(design.name + "Ground", "Terrain");
     const int cells = (ground.samples() - 1 + kGroundChunks - 1) / kGroundChunks;
     for (int cz = 0; cz < kGroundChunks; ++cz)
         for (int cx = 0; cx < kGroundChunks; ++cx) {
             GameObject& chunk =
                 root.CreateChild("Chunk" + std::to_string(cx) + "_" + std::to_string(cz));
             auto& renderer = chunk.AddComponent<engine::MeshRenderer>();
-            renderer.mesh = ChunkMesh(spec, ground, cx, cz, cells);
+            renderer.mesh = ChunkMesh(design, ground, cx, cz, cells);
             renderer.SetMaterial(material);
             renderer.castShadows = false;
         }
     return root;
 }
 
-GameObject& BuildScenery(engine::Scene& scene, const MapSpec& spec, const MapGround& ground) {
+GameObject& BuildScenery(engine::Scene& scene, const MapDesign& design, const MapGround& ground) {
     constexpr int kRegions = 4; // per side: one merged mesh each
     GameObject& root = scene.CreateObject("Scenery");
     std::vector<std::shared_ptr<engine::Mesh>> meshes;
     for (int i = 0; i < kRegions * kRegions; ++i)
-        meshes.push_back(meshkit::NewMesh(spec.name + "Scenery" + std::to_string(i)));
+        meshes.push_back(meshkit::NewMesh(design.name + "Scenery" + std::to_string(i)));
     const float half = ground.halfSize();
     auto region = [&](float x, float z) -> engine::Mesh& {
         int rx = std::clamp(static_cast<int>((x + half) / (2 * half) * kRegions), 0, kRegions - 1);
@@ -119,7 +121,7 @@ GameObject& BuildScenery(engine::Scene& scene, const MapSpec& spec, const MapGro
         return *meshes[static_cast<size_t>(rz) * kRegions + rx];
     };
 
-    std::mt19937 rng(spec.seed * 31u + 5u);
+    std::mt19937 rng(design.seed * 31u + 5u);
     std::uniform_real_distribution<float> across(-half + 8, half - 8), unit(0, 1);
     // Scenery keeps well clear of every road, whichever layout runs.
     auto place = [&](float clearance, auto&& put) {
@@ -130,22 +132,22 @@ GameObject& BuildScenery(engine::Scene& scene, const MapSpec& spec, const MapGro
             return;
         }
     };
-    for (int i = 0; i < spec.scenery.count; ++i)
+    for (int i = 0; i < design.scenery.count; ++i)
         place(7, [&](Vector3 p) {
             float scale = 0.8f + unit(rng) * 0.7f;
-            if (spec.scenery.kind == "cacti")
-                Cactus(region(p.x, p.z), p, scale, spec, rng);
+            if (design.scenery.kind == "cacti")
+                Cactus(region(p.x, p.z), p, scale, design, rng);
             else
-                Tree(region(p.x, p.z), p, scale, spec, rng);
+                Tree(region(p.x, p.z), p, scale, design, rng);
         });
-    for (int i = 0; i < spec.scenery.rocks; ++i)
+    for (int i = 0; i < design.scenery.rocks; ++i)
         place(5, [&](Vector3 p) {
             float radius = 0.6f + unit(rng) * unit(rng) * 2.6f;
             meshkit::Rock(region(p.x, p.z), p + Vector3{0, radius * 0.3f, 0}, radius,
-                          static_cast<uint32_t>(rng()), spec.Colour("rock"));
+                          static_cast<uint32_t>(rng()), design.Colour("rock"));
         });
 
-    auto material = std::make_shared<engine::Material>(spec.name + "Scenery", "Lit");
+    auto material = std::make_shared<engine::Material>(design.name + "Scenery", "Lit");
     for (size_t i = 0; i < meshes.size(); ++i) {
         if (meshes[i]->vertices.empty()) continue;
         meshkit::Finish(*meshes[i]);

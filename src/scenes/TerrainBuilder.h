@@ -14,9 +14,10 @@ namespace scenes {
 inline constexpr int kGroundChunks = 1;
 
 // The "Terrain" object: a TerrainCollider and the chunk meshes under it.
-engine::GameObject& BuildGround(engine::Scene& scene, const MapSpec& spec, const MapGround& ground);
+engine::GameObject& BuildGround(engine::Scene& scene, const MapDesign& design,
+                                const MapGround& ground);
 // The "Scenery" object: visual only, nothing to collide with.
-engine::GameObject& BuildScenery(engine::Scene& scene, const MapSpec& spec,
+engine::GameObject& BuildScenery(engine::Scene& scene, const MapDesign& design,
                                  const MapGround& ground);
 
 } // namespace scenes

@@ -48,10 +48,10 @@ std::shared_ptr<engine::Texture2D> Chequer() {
 
 } // namespace
 
-TrackArt MakeTrackArt(engine::Engine& engine, const MapSpec& spec) {
+TrackArt MakeTrackArt(engine::Engine& engine, const MapDesign& design) {
     TrackArt art;
-    art.props = std::make_shared<engine::Material>(spec.name + "Props", "Lit");
-    art.road = std::make_shared<engine::Material>(spec.name + "Road", "Terrain");
+    art.props = std::make_shared<engine::Material>(design.name + "Props", "Lit");
+    art.road = std::make_shared<engine::Material>(design.name + "Road", "Terrain");
     art.coin = std::make_shared<engine::Material>("Coin", "Lit");
     art.coin->SetColor("_BaseColor", {1, 0.82f, 0.2f, 1});
     art.chequer = std::make_shared<engine::Material>("Chequer", "Unlit");

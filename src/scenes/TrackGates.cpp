@@ -79,7 +79,7 @@ GameObject& Riding(GameObject& parent, std::string name, const TrackPose& pose) 
 } // namespace
 
 void BuildCheckpoints(GameObject& level, const LayoutBuild& b) {
-    const int count = b.spec.CheckpointCount(b.line.kind);
+    const int count = b.design.CheckpointCount(b.line.kind);
     const float length = b.line.length();
     for (int i = 0; i < count; ++i) {
         TrackPose pose = PoseAt(b.line, b.ground, length * (i + 1) / (count + 1));

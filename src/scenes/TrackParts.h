@@ -30,7 +30,7 @@ struct TrackArt {
     std::shared_ptr<engine::Mesh> coinMesh;
     std::shared_ptr<engine::AudioClip> coinClip;
 };
-TrackArt MakeTrackArt(engine::Engine& engine, const MapSpec& spec);
+TrackArt MakeTrackArt(engine::Engine& engine, const MapDesign& design);
 
 // The road at a distance along it: the ground under the centre line, the way it heads (with
 // the slope) and the level directions ahead and to the right.
@@ -44,15 +44,15 @@ TrackPose PoseAt(const TrackLine& line, const MapGround& ground, float distance)
 
 // Everything one layout is built with.
 struct LayoutBuild {
-    const MapSpec& spec;
+    const MapDesign& design;
     const MapGround& ground;
     const TrackLine& line;
-    const LayoutSpec& layout;
+    const LayoutDesign& layout;
     const TrackArt& art;
     kestrion::GamePlayMAnager& manager;
     int index; // 0..17
     engine::Color gateColour() const {
-        return spec.Colour(line.kind == RoadKind::Rally ? "rallyGate" : "offroadGate");
+        return design.Colour(line.kind == RoadKind::Rally ? "rallyGate" : "offroadGate");
     }
 };
 

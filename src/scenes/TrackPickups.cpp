@@ -45,7 +45,7 @@ float OutsideOfBend(const TrackLine& line, float distance) {
 std::vector<float> Spots(const LayoutBuild& b, int count, float lead, std::mt19937& rng) {
     std::vector<float> spots;
     const float length = b.line.length();
-    const int gates = b.spec.CheckpointCount(b.line.kind);
+    const int gates = b.design.CheckpointCount(b.line.kind);
     std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
     for (int i = 0; i < count; ++i) {
         float s = 40 + (length - 80 - lead) * (i + 0.5f + jitter(rng)) / std::max(count, 1);
@@ -126,7 +126,7 @@ void BuildObstacles(GameObject& level, const LayoutBuild& b) {
             Vector3 foot = pose.Side(side * (b.line.halfWidth + 1.4f + radius), b.ground);
             GameObject& rock = Placed(holder, name, foot + Vector3{0, radius * 0.35f, 0}, {});
             auto mesh = meshkit::NewMesh("Rock");
-            meshkit::Rock(*mesh, {}, radius, static_cast<uint32_t>(rng()), b.spec.Colour("rock"));
+            meshkit::Rock(*mesh, {}, radius, static_cast<uint32_t>(rng()), b.design.Colour("rock"));
             meshkit::Finish(*mesh);
             AddRenderer(rock, mesh, b.art.props);
             rock.AddComponent<engine::SphereCollider>().SetRadius(radius * 0.8f);

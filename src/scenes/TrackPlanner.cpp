@@ -37,7 +37,7 @@ float SelfClearance(const std::vector<Vector2>& points, float step) {
     return nearest;
 }
 
-bool Walk(Draw& draw, const LayoutSpec& layout, const RoadSpec& road, float bound, float step,
+bool Walk(Draw& draw, const LayoutDesign& layout, const RoadDesign& road, float bound, float step,
           std::vector<Vector2>& out) {
     out.clear();
     Vector2 p{draw.Range(-0.7f * bound, 0.7f * bound), draw.Range(-0.7f * bound, 0.7f * bound)};
@@ -96,7 +96,8 @@ Vector2 TrackLine::DirectionAt(float distance) const {
     return l > 1e-6f ? d * (1.f / l) : Vector2{0, 1};
 }
 
-TrackLine PlanTrack(const LayoutSpec& layout, const RoadSpec& road, float halfSize, float margin) {
+TrackLine PlanTrack(const LayoutDesign& layout, const RoadDesign& road, float halfSize,
+                    float margin) {
     TrackLine line;
     line.kind = layout.kind;
     line.halfWidth = road.halfWidth;

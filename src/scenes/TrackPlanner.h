@@ -24,6 +24,7 @@ struct TrackLine {
 inline constexpr float kTrackClearanceMetres = 30;
 
 // `halfSize` is half the map's side; the road keeps `margin` metres from the edge.
-TrackLine PlanTrack(const LayoutSpec& layout, const RoadSpec& road, float halfSize, float margin);
+TrackLine PlanTrack(const LayoutDesign& layout, const RoadDesign& road, float halfSize,
+                    float margin);
 
 } // namespace scenes

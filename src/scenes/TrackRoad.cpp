@@ -26,7 +26,7 @@ struct SectionPoint {
 
 std::vector<SectionPoint> CrossSection(const LayoutBuild& b) {
     const float w = b.line.halfWidth;
-    const MapSpec& s = b.spec;
+    const MapDesign& s = b.design;
     if (b.line.kind == RoadKind::Rally)
         return {{-w - 1.6f, s.Colour("verge")}, {-w, s.Colour("roadEdge")},
                 {-w + 0.35f, s.Colour("road")}, {w - 0.35f, s.Colour("road")},
@@ -76,7 +76,7 @@ void BuildMarkers(GameObject& level, const LayoutBuild& b) {
     const bool rally = b.line.kind == RoadKind::Rally;
     const float spacing = rally ? 25.f : 32.f;
     const float out = b.line.halfWidth + (rally ? 1.3f : 1.8f);
-    const Color post = rally ? Color{0.95f, 0.95f, 0.93f, 1} : b.spec.Colour("trunk");
+    const Color post = rally ? Color{0.95f, 0.95f, 0.93f, 1} : b.design.Colour("trunk");
     const Color tip = b.gateColour();
     for (float s = spacing * 0.5f; s < b.line.length() - 10; s += spacing) {
         TrackPose pose = PoseAt(b.line, b.ground, s);
