@@ -26,14 +26,16 @@ private:
     std::mt19937 rng_;
 };
 
-// How close the line comes to itself, over points more than a clearance apart along it.
-float SelfClearance(const std::vector<Vector2>& points, float step) {
-    const int skip = static_cast<int>(std::ceil(kTrackClearanceMetres * 2.5f / step));
-    const int stride = 2;
+// How close the line comes to itself, over points more than a clearance apart along it. Stops
+// looking once it is below `enough`: a line that close is redrawn anyway.
+float SelfClearance(const std::vector<Vector2>& points, float step, float enough) {
+    const size_t skip = static_cast<size_t>(std::ceil(kTrackClearanceMetres * 2.5f / step));
     float nearest = 1e9f;
-    for (size_t i = 0; i < points.size(); i += stride)
-        for (size_t j = i + skip; j < points.size(); j += stride)
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + skip; j < points.size(); ++j) {
             nearest = std::min(nearest, (points[i] - points[j]).Length());
+            if (nearest < enough) return nearest;
+        }
     return nearest;
 }
 
@@ -107,7 +109,7 @@ TrackLine PlanTrack(const LayoutDesign& layout, const RoadDesign& road, float ha
     for (uint32_t attempt = 0; attempt < 600; ++attempt) {
         Draw draw(layout.seed * 7919u + attempt);
         if (!Walk(draw, layout, road, bound, line.step, points)) continue;
-        float clearance = SelfClearance(points, line.step);
+        float clearance = SelfClearance(points, line.step, kTrackClearanceMetres);
         if (clearance >= kTrackClearanceMetres) {
             line.points = std::move(points);
             return line;
