@@ -74,6 +74,23 @@ TEST_F(DesktopInterface, DrawsActiveObjectsInHierarchyOrderWithLaterSiblingsOnTo
     EXPECT_EQ(desktop::HitTest(nodes, {500, 500}), nullptr);
 }
 
+TEST_F(DesktopInterface, AnOpaqueFullScreenPictureHidesWhatLiesBelowIt) {
+    ImageAt({0, 0, 100, 100}, {1, 0, 0, 1});
+    auto& cover = ImageAt({0, 0, 1280, 720}, {0, 0, 0, 0.5f});
+    ImageAt({10, 10, 50, 50}, {0, 1, 0, 1});
+    desktop::UiBatch batch;
+    desktop::UiPainter painter(&pointer, nullptr);
+    EXPECT_FALSE(painter.Paint(desktop::CollectUi(e->world()), 0, batch)); // see-through
+    EXPECT_EQ(batch.vertices().size(), 18u);
+
+    cover.color.a = 1;
+    batch.Clear();
+    EXPECT_TRUE(painter.Paint(desktop::CollectUi(e->world()), 0, batch));
+    ASSERT_EQ(batch.vertices().size(), 12u); // the red square under the cover is left out
+    EXPECT_EQ(batch.vertices().front().r, 0);
+    EXPECT_EQ(batch.draws().front().opaque, true);
+}
+
 TEST_F(DesktopInterface, FillsBarsAndGaugesByTheirAmount) {
     using Fill = engine::Image::FillMethod;
     auto& image = ImageAt({100, 100, 200, 100});

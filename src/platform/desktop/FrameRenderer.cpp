@@ -36,6 +36,7 @@ void FrameRenderer::Render(int drawableWidth, int drawableHeight) {
 
     ui_->Paint(engine_.world(), engine_.time().unscaledTime);
     SceneView view = GatherScene(engine_.world());
+    if (ui_->hidesWorld()) view.camera = nullptr;
     bool shadows = engine_.application().qualityLevel() >= kShadowQuality;
     if (view.camera && PostEffects::Wanted(view.grading)) {
         GLuint target = post_.SceneTarget(viewport_.width, viewport_.height);

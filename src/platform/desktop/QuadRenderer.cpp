@@ -8,8 +8,8 @@
 namespace desktop {
 
 bool QuadRenderer::Init(std::string& error) {
-    for (auto [program, defines] :
-         {std::pair{&images_, ""}, std::pair{&glyphs_, "#define GLYPHS"}}) {
+    for (auto [program, defines] : {std::pair{&flat_, "#define FLAT"}, std::pair{&images_, ""},
+                                    std::pair{&glyphs_, "#define GLYPHS"}}) {
         if (!program->Build(defines, shaders::kInterfaceVertex, shaders::kInterfaceFragment)) {
             error = "interface shader: " + program->error();
             return false;
@@ -56,11 +56,15 @@ void QuadRenderer::SyncAtlas(FontAtlas& atlas) {
     atlasVersion_ = atlas.version();
 }
 
+ShaderProgram& QuadRenderer::Program(UiFill fill) {
+    return fill == UiFill::Flat ? flat_ : fill == UiFill::Image ? images_ : glyphs_;
+}
+
 void QuadRenderer::Draw(const UiBatch& batch, const Matrix4& projection, TextureCache& textures,
                         FontAtlas* atlas) {
     if (batch.empty()) return;
     if (atlas) SyncAtlas(*atlas);
-    for (ShaderProgram* p : {&images_, &glyphs_}) {
+    for (ShaderProgram* p : {&flat_, &images_, &glyphs_}) {
         p->Use();
         p->Set("uProjection", projection);
     }
@@ -71,19 +75,22 @@ void QuadRenderer::Draw(const UiBatch& batch, const Matrix4& projection, Texture
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch.vertices().data());
 
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     const ShaderProgram* bound = nullptr;
     for (const UiDraw& draw : batch.draws()) {
-        const ShaderProgram* wanted = draw.glyphs ? &glyphs_ : &images_;
-        if (wanted != bound) {
-            wanted->Use();
-            bound = wanted;
+        ShaderProgram& wanted = Program(draw.fill);
+        if (&wanted != bound) {
+            wanted.Use();
+            bound = &wanted;
         }
-        if (draw.glyphs) {
+        if (draw.opaque)
+            glDisable(GL_BLEND);
+        else
+            glEnable(GL_BLEND);
+        if (draw.fill == UiFill::Glyphs) {
             glBindSampler(0, 0); // the atlas keeps its own filtering
             glBindTexture(GL_TEXTURE_2D, atlasTexture_.get());
-        } else {
+        } else if (draw.fill == UiFill::Image) {
             glBindSampler(0, textures.interfaceSampler());
             glBindTexture(GL_TEXTURE_2D, textures.Get(draw.texture));
         }

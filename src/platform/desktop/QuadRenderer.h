@@ -21,7 +21,8 @@ public:
 
 private:
     void SyncAtlas(FontAtlas& atlas);
-    ShaderProgram images_, glyphs_;
+    ShaderProgram& Program(UiFill fill);
+    ShaderProgram flat_, images_, glyphs_;
     GlVertexArray vao_;
     GlBuffer vertices_;
     GlTexture atlasTexture_;

@@ -203,7 +203,10 @@ void SceneRenderer::DrawTexts(const SceneView& view, const Matrix4& viewProjecti
 void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const Viewport& vp,
                            bool shadows, FontAtlas* atlas) {
     stats_ = {};
-    if (!view.camera) return;
+    if (!view.camera) {
+        shadow_.Reset(); // its maps would be stale when the world shows again
+        return;
+    }
     const engine::Camera& cam = *view.camera;
     float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(1, vp.height));
     Matrix4 projection = Matrix4::Perspective(cam.fieldOfView, aspect, cam.nearClip, cam.farClip);

@@ -223,11 +223,13 @@ in vec4 vColor;
 uniform sampler2D uImage;
 out vec4 fragColor;
 void main() {
-#ifdef GLYPHS
+#if defined(GLYPHS)
     // Distance-field glyphs: 0.5 is the outline; the ramp spans about one screen pixel.
     float d = texture(uImage, vUv).r;
     float w = clamp(fwidth(d) * 0.75, 0.01, 0.25);
     fragColor = vec4(vColor.rgb, vColor.a * smoothstep(0.5 - w, 0.5 + w, d));
+#elif defined(FLAT)
+    fragColor = vColor;
 #else
     fragColor = texture(uImage, vUv) * vColor;
 #endif

@@ -17,7 +17,7 @@ TextureCache::TextureCache() {
     glSamplerParameteri(worldSampler_.get(), GL_TEXTURE_WRAP_T, GL_REPEAT);
 
     interfaceSampler_ = NewSampler();
-    glSamplerParameteri(interfaceSampler_.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(interfaceSampler_.get(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(interfaceSampler_.get(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glSamplerParameteri(interfaceSampler_.get(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(interfaceSampler_.get(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

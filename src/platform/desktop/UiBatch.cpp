@@ -20,10 +20,11 @@ void UiBatch::Clear() {
     draws_.clear();
 }
 
-void UiBatch::Push(const UiVertex& v, const engine::Texture2D* texture, bool glyphs) {
-    if (glyphs) texture = nullptr;
-    if (draws_.empty() || draws_.back().glyphs != glyphs || draws_.back().texture != texture)
-        draws_.push_back({texture, glyphs, static_cast<uint32_t>(vertices_.size()), 0});
+void UiBatch::Push(const UiVertex& v, UiFill fill, const engine::Texture2D* texture) {
+    bool opaque = fill == UiFill::Flat && v.a == 255;
+    if (draws_.empty() || draws_.back().fill != fill || draws_.back().texture != texture ||
+        draws_.back().opaque != opaque)
+        draws_.push_back({fill, texture, opaque, static_cast<uint32_t>(vertices_.size()), 0});
     vertices_.push_back(v);
     ++draws_.back().vertexCount;
 }
@@ -36,10 +37,11 @@ void UiBatch::AddPolygon(const std::vector<engine::Vector2>& points, const engin
         float v = uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0;
         return Make(p.x, p.y, u, v, color);
     };
+    UiFill fill = texture ? UiFill::Image : UiFill::Flat;
     for (size_t i = 1; i + 1 < points.size(); ++i) {
-        Push(vertex(points[0]), texture, false);
-        Push(vertex(points[i]), texture, false);
-        Push(vertex(points[i + 1]), texture, false);
+        Push(vertex(points[0]), fill, texture);
+        Push(vertex(points[i]), fill, texture);
+        Push(vertex(points[i + 1]), fill, texture);
     }
 }
 
@@ -65,7 +67,7 @@ void UiBatch::AddGlyph(float left, float bottom, float right, float top, float u
     UiVertex a = Make(left, bottom, u0, v0, color), b = Make(left, top, u0, v1, color),
              c = Make(right, top, u1, v1, color), d = Make(right, bottom, u1, v0, color);
     for (const UiVertex& v : {a, b, c, a, c, d})
-        Push(v, nullptr, true);
+        Push(v, UiFill::Glyphs, nullptr);
 }
 
 } // namespace desktop

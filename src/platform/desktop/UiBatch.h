@@ -1,6 +1,7 @@
 // Coloured, textured triangles of the interface (and of 3D texts) gathered for one draw: runs of
-// consecutive triangles of the same kind (glyphs, or images of one texture) become one draw
-// call, so the draw order is kept exactly.
+// consecutive triangles of the same kind become one draw call, so the draw order is kept
+// exactly. The kinds exist for the software rasteriser's sake: a flat colour needs no texture
+// fetch, and an opaque one no blending.
 #pragma once
 
 #include "platform/desktop/Matrix4.h"
@@ -18,9 +19,12 @@ struct UiVertex {
     uint8_t r, g, b, a;
 };
 
+enum class UiFill { Flat, Image, Glyphs };
+
 struct UiDraw {
-    const engine::Texture2D* texture; // null: plain white (or the font atlas for glyphs)
-    bool glyphs;
+    UiFill fill;
+    const engine::Texture2D* texture; // images only
+    bool opaque;                      // flat colours of full alpha: drawn without blending
     uint32_t firstVertex, vertexCount;
 };
 
@@ -44,7 +48,7 @@ public:
     bool empty() const { return vertices_.empty(); }
 
 private:
-    void Push(const UiVertex& v, const engine::Texture2D* texture, bool glyphs);
+    void Push(const UiVertex& v, UiFill fill, const engine::Texture2D* texture);
     std::vector<UiVertex> vertices_;
     std::vector<UiDraw> draws_;
 };

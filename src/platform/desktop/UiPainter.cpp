@@ -84,9 +84,41 @@ std::vector<Vector2> UiPainter::RadialFill(const Rect& r, float amount) {
     return points;
 }
 
-void UiPainter::Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBatch& out) const {
-    for (const UiNode& node : nodes)
-        PaintNode(node, timeSeconds, out);
+Color UiPainter::StateTint(const engine::GameObject& go) const {
+    if (auto* button = Live<engine::Button>(go)) {
+        if (!button->interactable) return look.disabledTint;
+        if (pointer_ && pointer_->IsPressed(*button)) return look.pressedTint;
+    }
+    return Color::White();
+}
+
+bool UiPainter::HidesScreen(const UiNode& node) const {
+    const Rect& r = node.rect;
+    if (r.x > 0 || r.y > 0 || r.x + r.width < engine::RectTransform::kReferenceWidth ||
+        r.y + r.height < engine::RectTransform::kReferenceHeight)
+        return false;
+    auto* image = Live<engine::Image>(*node.object);
+    if (!image || (image->sprite && image->sprite->texture)) return false;
+    if (image->fillMethod != engine::Image::FillMethod::None && image->fillAmount() < 1.f)
+        return false;
+    Color c = Multiply(Multiply(image->sprite ? image->sprite->tint : Color::White(), image->color),
+                       StateTint(*node.object));
+    return c.a >= 1.f;
+}
+
+bool UiPainter::Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBatch& out) const {
+    // Whatever lies under the last opaque full-screen picture cannot be seen.
+    size_t first = 0;
+    bool hidden = false;
+    for (size_t i = nodes.size(); i-- > 0;)
+        if (HidesScreen(nodes[i])) {
+            first = i;
+            hidden = true;
+            break;
+        }
+    for (size_t i = first; i < nodes.size(); ++i)
+        PaintNode(nodes[i], timeSeconds, out);
+    return hidden;
 }
 
 void UiPainter::PaintText(const std::string& text, const Rect& rect, float fontSize,
@@ -101,13 +133,7 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
     const engine::GameObject& go = *node.object;
     const Rect& r = node.rect;
 
-    Color state = Color::White();
-    if (auto* button = Live<engine::Button>(go)) {
-        if (!button->interactable)
-            state = look.disabledTint;
-        else if (pointer_ && pointer_->IsPressed(*button))
-            state = look.pressedTint;
-    }
+    Color state = StateTint(go);
 
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;

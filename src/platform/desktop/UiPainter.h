@@ -29,7 +29,9 @@ public:
     // `pointer` (pressed buttons, the focused field) and `atlas` (texts) may be null.
     UiPainter(const UiPointer* pointer, FontAtlas* atlas) : pointer_(pointer), atlas_(atlas) {}
 
-    void Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBatch& out) const;
+    // True when an opaque full-screen picture hides the world (and what was painted before it,
+    // which is then left out).
+    bool Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBatch& out) const;
 
     // The points of an image rect filled by `amount` clockwise from the bottom: the radial
     // gauges and timers.
@@ -39,6 +41,8 @@ public:
 
 private:
     void PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) const;
+    engine::Color StateTint(const engine::GameObject& go) const;
+    bool HidesScreen(const UiNode& node) const;
     void PaintText(const std::string& text, const engine::Rect& rect, float fontSize,
                    engine::TextAnchor alignment, engine::Color color, UiBatch& out) const;
     const UiPointer* pointer_;

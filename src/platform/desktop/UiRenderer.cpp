@@ -5,7 +5,7 @@ namespace desktop {
 
 void UiRenderer::Paint(const engine::World& world, double timeSeconds) {
     batch_.Clear();
-    painter_.Paint(CollectUi(world), timeSeconds, batch_);
+    hidesWorld_ = painter_.Paint(CollectUi(world), timeSeconds, batch_);
 }
 
 void UiRenderer::Draw(const Viewport& vp) {

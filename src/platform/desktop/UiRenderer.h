@@ -16,6 +16,8 @@ public:
         : quads_(quads), textures_(textures), atlas_(atlas), painter_(pointer, atlas) {}
 
     void Paint(const engine::World& world, double timeSeconds);
+    // The last paint covered the whole screen with an opaque picture: the world need not be drawn.
+    bool hidesWorld() const { return hidesWorld_; }
     void Draw(const Viewport& viewport);
     size_t verticesDrawn() const { return batch_.vertices().size(); }
 
@@ -25,6 +27,7 @@ private:
     FontAtlas* atlas_;
     UiPainter painter_;
     UiBatch batch_;
+    bool hidesWorld_ = false;
 };
 
 } // namespace desktop
