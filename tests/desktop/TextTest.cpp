@@ -79,12 +79,24 @@ TEST_F(DesktopText, AlignsInTheRectByItsAnchor) {
         Rect e = Extent(desktop::LayoutText(*atlas_, "Kestrion", box, 32, c.anchor));
         float centreX = e.x + e.width / 2, centreY = e.y + e.height / 2;
         constexpr float slack = 6; // side bearings and the descender
-        if (c.column == 0) EXPECT_NEAR(e.x, box.x, slack);
-        if (c.column == 1) EXPECT_NEAR(centreX, box.x + box.width / 2, slack);
-        if (c.column == 2) EXPECT_NEAR(e.x + e.width, box.x + box.width, slack);
-        if (c.row == 0) EXPECT_NEAR(e.y + e.height, box.y + box.height, 10);
-        if (c.row == 1) EXPECT_NEAR(centreY, box.y + box.height / 2, 10);
-        if (c.row == 2) EXPECT_NEAR(e.y, box.y, 10);
+        if (c.column == 0) {
+            EXPECT_NEAR(e.x, box.x, slack);
+        }
+        if (c.column == 1) {
+            EXPECT_NEAR(centreX, box.x + box.width / 2, slack);
+        }
+        if (c.column == 2) {
+            EXPECT_NEAR(e.x + e.width, box.x + box.width, slack);
+        }
+        if (c.row == 0) {
+            EXPECT_NEAR(e.y + e.height, box.y + box.height, 10);
+        }
+        if (c.row == 1) {
+            EXPECT_NEAR(centreY, box.y + box.height / 2, 10);
+        }
+        if (c.row == 2) {
+            EXPECT_NEAR(e.y, box.y, 10);
+        }
     }
 }
 
