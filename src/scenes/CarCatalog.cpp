@@ -1,9 +1,10 @@
 // Reading assets/cars.json.
 #include "scenes/CarCatalog.h"
 
+#include "scenes/AssetJson.h"
+
 #include "platform/engine/Engine.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace scenes {
@@ -11,12 +12,6 @@ namespace scenes {
 using nlohmann::json;
 
 namespace {
-
-engine::Color ToColor(const json& v, engine::Color fallback) {
-    if (!v.is_array() || v.size() < 3) return fallback;
-    float a = v.size() > 3 ? v[3].get<float>() : 1.f;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), a};
-}
 
 void Read(const json& from, const char* key, float& into) {
     into = from.value(key, into);
@@ -63,20 +58,18 @@ CarEntry ToEntry(const json& car) {
     if (!stages.empty()) entry.SteerAngle = std::move(stages);
     // The garage's stage 0 is the strength the car is delivered with.
     t.steerHelperAngular = t.steerHelperLinear = entry.SteerAngle.front();
-    entry.bodyColor = ToColor(car.value("bodyColor", json()), entry.bodyColor);
-    entry.rimColor = ToColor(car.value("rimColor", json()), entry.rimColor);
+    entry.bodyColor = ColorFromJson(car.value("bodyColor", json()), entry.bodyColor);
+    entry.rimColor = ColorFromJson(car.value("rimColor", json()), entry.rimColor);
     return entry;
 }
 
 } // namespace
 
 std::vector<CarEntry> LoadCarCatalog(engine::Engine& engine) {
-    std::filesystem::path path = engine.application().assetsPath / "cars.json";
-    std::ifstream in(path);
-    json data = json::parse(in, nullptr, false);
+    json data = ReadAssetJson(engine, "cars.json");
     std::vector<CarEntry> cars;
-    if (!in || data.is_discarded() || !data.is_object() || !data.contains("cars")) {
-        engine.log().Error("Cannot read " + path.string());
+    if (!data.contains("cars")) {
+        if (!data.empty()) engine.log().Error("cars.json has no cars");
         return cars;
     }
     for (const json& car : data["cars"]) {

@@ -1,9 +1,10 @@
 // Reading the scene data files with nlohmann_json.
 #include "scenes/GameData.h"
 
+#include "scenes/AssetJson.h"
+
 #include "platform/engine/Engine.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace scenes {
@@ -11,23 +12,6 @@ namespace scenes {
 using nlohmann::json;
 
 namespace {
-
-json ReadFile(engine::Engine& engine, const std::string& fileName) {
-    std::filesystem::path path = engine.application().assetsPath / fileName;
-    std::ifstream in(path);
-    json data = json::parse(in, nullptr, false);
-    if (!in || data.is_discarded() || !data.is_object()) {
-        engine.log().Error("Cannot read " + path.string());
-        return json::object();
-    }
-    return data;
-}
-
-engine::Color ToColor(const json& v) {
-    if (!v.is_array() || v.size() < 3) return engine::Color::White();
-    float a = v.size() > 3 ? v[3].get<float>() : 1.f;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), a};
-}
 
 std::vector<int> ToInts(const json& v) {
     std::vector<int> out;
@@ -43,11 +27,11 @@ std::vector<LandscapeRecipe> ToRecipes(const json& v) {
     for (const auto& r : v) {
         LandscapeRecipe recipe;
         recipe.name = r.value("name", "Landscape");
-        recipe.sky = ToColor(r.value("sky", json()));
-        recipe.horizon = ToColor(r.value("horizon", json()));
-        recipe.sun = ToColor(r.value("sun", json()));
-        recipe.farHills = ToColor(r.value("far", json()));
-        recipe.nearHills = ToColor(r.value("near", json()));
+        recipe.sky = ColorFromJson(r.value("sky", json()), engine::Color::White());
+        recipe.horizon = ColorFromJson(r.value("horizon", json()), engine::Color::White());
+        recipe.sun = ColorFromJson(r.value("sun", json()), engine::Color::White());
+        recipe.farHills = ColorFromJson(r.value("far", json()), engine::Color::White());
+        recipe.nearHills = ColorFromJson(r.value("near", json()), engine::Color::White());
         recipe.seed = r.value("seed", 1u);
         out.push_back(recipe);
     }
@@ -57,7 +41,7 @@ std::vector<LandscapeRecipe> ToRecipes(const json& v) {
 } // namespace
 
 LevelTable LoadLevelTable(engine::Engine& engine) {
-    json data = ReadFile(engine, "levels.json");
+    json data = ReadAssetJson(engine, "levels.json");
     LevelTable table;
     try {
         table.LevelRiward = ToInts(data.value("LevelRiward", json()));
@@ -66,7 +50,7 @@ LevelTable LoadLevelTable(engine::Engine& engine) {
         table.Time_3nd = ToInts(data.value("Time_3nd", json()));
         json colours = data.value("BtnColor", json::array());
         for (const auto& c : colours)
-            table.BtnColor.push_back(ToColor(c));
+            table.BtnColor.push_back(ColorFromJson(c, engine::Color::White()));
         table.backgrounds = ToRecipes(data.value("Einveronment_Level_Back", json()));
     } catch (const json::exception& e) {
         engine.log().Error(std::string("levels.json: ") + e.what());
@@ -75,17 +59,21 @@ LevelTable LoadLevelTable(engine::Engine& engine) {
 }
 
 InterfaceData LoadInterfaceData(engine::Engine& engine) {
-    json data = ReadFile(engine, "interface.json");
+    json data = ReadAssetJson(engine, "interface.json");
     InterfaceData ui;
     try {
         json colours = data.value("settingsColors", json::object());
-        ui.SelectColor = ToColor(colours.value("SelectColor", json()));
-        ui.DefultColor = ToColor(colours.value("DefultColor", json()));
-        ui.SettingColor = ToColor(colours.value("SettingColor", json()));
-        ui.SettingDefultColor = ToColor(colours.value("SettingDefultColor", json()));
+        ui.SelectColor =
+            ColorFromJson(colours.value("SelectColor", json()), engine::Color::White());
+        ui.DefultColor =
+            ColorFromJson(colours.value("DefultColor", json()), engine::Color::White());
+        ui.SettingColor =
+            ColorFromJson(colours.value("SettingColor", json()), engine::Color::White());
+        ui.SettingDefultColor =
+            ColorFromJson(colours.value("SettingDefultColor", json()), engine::Color::White());
         json palette = data.value("palette", json::object());
         for (const auto& [name, c] : palette.items())
-            ui.palette[name] = ToColor(c);
+            ui.palette[name] = ColorFromJson(c, engine::Color::White());
         ui.loadingPhotos = ToRecipes(data.value("loadingPhotos", json()));
         json texts = data.value("texts", json::object());
         for (const auto& [name, text] : texts.items())

@@ -1,9 +1,10 @@
 // Reading assets/layouts.json.
 #include "scenes/MapData.h"
 
+#include "scenes/AssetJson.h"
+
 #include "platform/engine/Engine.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace scenes {
@@ -12,11 +13,7 @@ using nlohmann::json;
 
 namespace {
 
-engine::Color ToColor(const json& v) {
-    if (!v.is_array() || v.size() < 3) return {1, 0, 1, 1};
-    float a = v.size() > 3 ? v[3].get<float>() : 1.f;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), a};
-}
+constexpr engine::Color kMissingColour{1, 0, 1, 1}; // magenta shows what the data lacks
 
 RoadDesign ToRoad(const json& v) {
     RoadDesign r;
@@ -45,11 +42,11 @@ TerrainDesign ToTerrain(const json& v) {
 
 SkyDesign ToSky(const json& v) {
     SkyDesign s;
-    s.top = ToColor(v.value("top", json()));
-    s.horizon = ToColor(v.value("horizon", json()));
-    s.fog = ToColor(v.value("fog", json()));
-    s.ambient = ToColor(v.value("ambient", json()));
-    s.sun = ToColor(v.value("sun", json()));
+    s.top = ColorFromJson(v.value("top", json()), kMissingColour);
+    s.horizon = ColorFromJson(v.value("horizon", json()), kMissingColour);
+    s.fog = ColorFromJson(v.value("fog", json()), kMissingColour);
+    s.ambient = ColorFromJson(v.value("ambient", json()), kMissingColour);
+    s.sun = ColorFromJson(v.value("sun", json()), kMissingColour);
     s.fogStart = v.value("fogStart", s.fogStart);
     s.fogEnd = v.value("fogEnd", s.fogEnd);
     s.sunPitch = v.value("sunPitch", s.sunPitch);
@@ -68,17 +65,6 @@ LayoutDesign ToLayout(const json& v) {
     return l;
 }
 
-json ReadAsset(engine::Engine& engine, const char* fileName) {
-    std::filesystem::path path = engine.application().assetsPath / fileName;
-    std::ifstream in(path);
-    json data = json::parse(in, nullptr, false);
-    if (!in || data.is_discarded() || !data.is_object()) {
-        engine.log().Error("Cannot read " + path.string());
-        return json::object();
-    }
-    return data;
-}
-
 } // namespace
 
 const std::string& HudData::Text(const std::string& name) const {
@@ -89,11 +75,11 @@ const std::string& HudData::Text(const std::string& name) const {
 
 engine::Color HudData::Colour(const std::string& name) const {
     auto it = colors.find(name);
-    return it == colors.end() ? engine::Color{1, 0, 1, 1} : it->second;
+    return it == colors.end() ? kMissingColour : it->second;
 }
 
 HudData LoadHudData(engine::Engine& engine) {
-    json data = ReadAsset(engine, "layouts_hud.json");
+    json data = ReadAssetJson(engine, "layouts_hud.json");
     HudData hud;
     try {
         // Held in locals: items() walks the object it was called on.
@@ -102,10 +88,10 @@ HudData LoadHudData(engine::Engine& engine) {
             hud.texts[name] = text.get<std::string>();
         const json colours = data.value("colors", json::object());
         for (auto& [name, colour] : colours.items())
-            hud.colors[name] = ToColor(colour);
+            hud.colors[name] = ColorFromJson(colour, kMissingColour);
         const json avatars = data.value("avatars", json::array());
         for (const json& colour : avatars)
-            hud.avatars.push_back(ToColor(colour));
+            hud.avatars.push_back(ColorFromJson(colour, kMissingColour));
     } catch (const json::exception& e) {
         engine.log().Error(std::string("layouts_hud.json: ") + e.what());
     }
@@ -114,12 +100,12 @@ HudData LoadHudData(engine::Engine& engine) {
 
 engine::Color MapDesign::Colour(const std::string& name) const {
     auto it = colors.find(name);
-    return it == colors.end() ? engine::Color{1, 0, 1, 1} : it->second;
+    return it == colors.end() ? kMissingColour : it->second;
 }
 
 MapDesign LoadMapDesign(engine::Engine& engine, int map) {
     MapDesign design;
-    json data = ReadAsset(engine, "layouts.json");
+    json data = ReadAssetJson(engine, "layouts.json");
     try {
         json roads = data.value("roads", json::object());
         design.offRoad = ToRoad(roads.value("offroad", json::object()));
@@ -139,7 +125,7 @@ MapDesign LoadMapDesign(engine::Engine& engine, int map) {
         design.rallyCheckpoints = checkpoints.value("rally", design.rallyCheckpoints);
         const json colours = m.value("colors", json::object());
         for (auto& [name, colour] : colours.items())
-            design.colors[name] = ToColor(colour);
+            design.colors[name] = ColorFromJson(colour, kMissingColour);
         const json layouts = m.value("layouts", json::array());
         for (const json& layout : layouts)
             design.layouts.push_back(ToLayout(layout));

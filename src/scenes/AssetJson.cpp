@@ -1,0 +1,27 @@
+// Asset files and the colour form they share.
+#include "scenes/AssetJson.h"
+
+#include <fstream>
+
+namespace scenes {
+
+using nlohmann::json;
+
+json ReadAssetJson(engine::Engine& engine, const std::string& fileName) {
+    std::filesystem::path path = engine.application().assetsPath / fileName;
+    std::ifstream in(path);
+    json data = json::parse(in, nullptr, false);
+    if (!in || data.is_discarded() || !data.is_object()) {
+        engine.log().Error("Cannot read " + path.string());
+        return json::object();
+    }
+    return data;
+}
+
+engine::Color ColorFromJson(const json& value, engine::Color fallback) {
+    if (!value.is_array() || value.size() < 3) return fallback;
+    float a = value.size() > 3 ? value[3].get<float>() : 1.f;
+    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), a};
+}
+
+} // namespace scenes

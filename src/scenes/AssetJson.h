@@ -1,0 +1,18 @@
+// Reading the game's data files in assets/: one place that opens, parses and reports them.
+#pragma once
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace scenes {
+
+// The file's top-level object; an empty object (and a logged line) when it is missing or broken.
+nlohmann::json ReadAssetJson(engine::Engine& engine, const std::string& fileName);
+// [r, g, b] or [r, g, b, a]; `fallback` for anything else.
+engine::Color ColorFromJson(const nlohmann::json& value, engine::Color fallback);
+
+} // namespace scenes
