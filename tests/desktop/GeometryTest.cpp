@@ -1,8 +1,8 @@
 // Renderer maths without a window: the letterbox, matrices and culling, chunking and detail
-// levels of large meshes, the one-frame-ahead pose of shadow casters.
+// levels of large meshes, the sun's depth map.
 #include "platform/desktop/Frustum.h"
 #include "platform/desktop/MeshChunker.h"
-#include "platform/desktop/ShadowPass.h"
+#include "platform/desktop/ShadowDepthMap.h"
 #include "platform/desktop/Viewport.h"
 
 #include "SampleScenes.h"
@@ -151,17 +151,41 @@ TEST(DesktopMeshChunks, SmallMeshesStayWholeAndBadIndicesAreDropped) {
         EXPECT_LT(i, big->vertices.size());
 }
 
-TEST(DesktopShadowCasters, MoveOneFrameAheadUnlessTheyJumped) {
-    Matrix4 last = Matrix4::TRS({0, 0, 0}, Quaternion::Euler(0, 0, 0), Vector3::One());
-    Matrix4 now = Matrix4::TRS({0, 0, 0.5f}, Quaternion::Euler(0, 10, 0), Vector3::One());
-    Matrix4 next = desktop::PredictNextFrame(last, now);
-    // The same step again in the car's own frame: half a metre along its turned nose.
-    float turn = 10 * engine::kDeg2Rad;
-    ExpectNear(next.TransformPoint({}), {0.5f * std::sin(turn), 0, 0.5f + 0.5f * std::cos(turn)});
-    ExpectNear(next.TransformDirection({0, 0, 1}), Quaternion::Euler(0, 20, 0) * Vector3{0, 0, 1});
+TEST(DesktopShadowMap, KeepsTheDepthNearestTheSunOverWhatTrianglesCover) {
+    desktop::ShadowDepthMap map(64);
+    using D = desktop::ShadowDepthMap;
+    auto at = [&](int x, int y) { return map.depth()[static_cast<size_t>(y) * 64 + x]; };
+    // A flat square at depth 0.5 made of two triangles of opposite winding.
+    map.DrawTriangle({10, 10, 0.5f}, {30, 10, 0.5f}, {30, 30, 0.5f});
+    map.DrawTriangle({10, 10, 0.5f}, {10, 30, 0.5f}, {30, 30, 0.5f});
+    EXPECT_NEAR(at(20, 20) / 65535.f, 0.5f, 0.001f);
+    EXPECT_NEAR(at(12, 27) / 65535.f, 0.5f, 0.001f);
+    EXPECT_EQ(at(5, 5), D::kFar);
+    EXPECT_EQ(at(40, 20), D::kFar);
+    // Nearer wins wherever they overlap; farther leaves it alone.
+    map.DrawTriangle({15, 15, 0.9f}, {25, 15, 0.9f}, {20, 25, 0.9f});
+    EXPECT_NEAR(at(20, 18) / 65535.f, 0.5f, 0.001f);
+    map.DrawTriangle({15, 15, 0.2f}, {25, 15, 0.2f}, {20, 25, 0.2f});
+    EXPECT_NEAR(at(20, 18) / 65535.f, 0.2f, 0.001f);
+    // A tilted surface is pushed back by its slope so it does not shadow itself.
+    map.DrawTriangle({40, 40, 0.1f}, {60, 40, 0.3f}, {60, 60, 0.3f});
+    float exact = 0.1f + 0.2f * (50.5f - 40) / 20;
+    EXPECT_GT(at(50, 45) / 65535.f, exact);
+    EXPECT_LT(at(50, 45) / 65535.f, exact + 0.05f);
 
-    Matrix4 teleported = Matrix4::Translation({50, 0, 0});
-    ExpectNear(desktop::PredictNextFrame(last, teleported).TransformPoint({}), {50, 0, 0});
+    desktop::TexelRegion drawn = map.drawn();
+    EXPECT_LE(drawn.x0, 10);
+    EXPECT_GE(drawn.x1, 60);
+    map.Clear();
+    EXPECT_TRUE(map.drawn().empty());
+    for (uint16_t d : map.depth())
+        ASSERT_EQ(d, D::kFar);
+    // Triangles off the map are ignored, part-covering ones are clipped.
+    map.DrawTriangle({-50, -50, 0.5f}, {-10, -50, 0.5f}, {-10, -10, 0.5f});
+    EXPECT_TRUE(map.drawn().empty());
+    map.DrawTriangle({-20, 0, 0.5f}, {100, 0, 0.5f}, {100, 10, 0.5f});
+    EXPECT_EQ(map.drawn().x0, 0);
+    EXPECT_EQ(map.drawn().x1, 64);
 }
 
 } // namespace

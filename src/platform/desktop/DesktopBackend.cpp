@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 
 namespace desktop {
 
@@ -74,10 +75,7 @@ bool DesktopBackend::Open() {
     };
     if (!s.window.Open(s.options)) return fail(s.window.error());
     SDL_StopTextInput(); // typed text only goes to a focused text field
-    s.renderer =
-        std::make_unique<FrameRenderer>(s.engine, &s.pointer, [&window = s.window](bool side) {
-            return window.UseSideContext(side);
-        });
+    s.renderer = std::make_unique<FrameRenderer>(s.engine, &s.pointer);
     std::string error;
     if (!s.renderer->Init(error)) return fail(error);
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -138,10 +136,17 @@ bool DesktopBackend::Step(double frameSeconds) {
 
 void DesktopBackend::Run() {
     using Clock = std::chrono::steady_clock;
-    double frameSeconds = 1.0 / 60;
+    // Without a vertical sync that holds the swap (software GL, some X servers) a menu would
+    // spin at hundreds of frames a second; no frame comes sooner than the display needs.
+    const auto kShortestFrame = std::chrono::microseconds(1'000'000 / kMaxFramesPerSecond);
+    double frameSeconds = 1.0 / kMaxFramesPerSecond;
     Clock::time_point last = Clock::now();
     while (Step(frameSeconds)) {
         Clock::time_point now = Clock::now();
+        if (now - last < kShortestFrame) {
+            std::this_thread::sleep_for(kShortestFrame - (now - last));
+            now = Clock::now();
+        }
         frameSeconds = std::chrono::duration<double>(now - last).count();
         last = now;
     }

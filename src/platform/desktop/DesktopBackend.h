@@ -36,6 +36,7 @@ public:
     bool Open();
     // Frames at the measured wall-clock rate until the window closes or the game quits.
     void Run();
+    static constexpr int kMaxFramesPerSecond = 60;
     // One frame of `frameSeconds`: events, the engine frame (drawn inside), the swap. False
     // once the window was closed or the game asked to quit.
     bool Step(double frameSeconds);

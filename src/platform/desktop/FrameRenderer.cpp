@@ -3,9 +3,8 @@
 
 namespace desktop {
 
-FrameRenderer::FrameRenderer(engine::Engine& engine, const UiPointer* pointer,
-                             ContextSwitch contexts)
-    : engine_(engine), pointer_(pointer), contexts_(std::move(contexts)) {}
+FrameRenderer::FrameRenderer(engine::Engine& engine, const UiPointer* pointer)
+    : engine_(engine), pointer_(pointer) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -17,7 +16,7 @@ bool FrameRenderer::Init(std::string& error) {
         engine_.log().Warning("No interface font at " + FontFace::DefaultPath().string() +
                               "; texts are not drawn");
     textures_ = std::make_unique<TextureCache>();
-    scene_ = std::make_unique<SceneRenderer>(meshes_, *textures_, quads_, contexts_);
+    scene_ = std::make_unique<SceneRenderer>(meshes_, *textures_, quads_);
     ui_ = std::make_unique<UiRenderer>(quads_, *textures_, atlas_.get(), pointer_);
     return quads_.Init(error) && scene_->Init(error) && post_.Init(error);
 }

@@ -19,8 +19,7 @@ namespace desktop {
 
 class FrameRenderer {
 public:
-    // `contexts` switches to the window's side context and back (may be empty).
-    FrameRenderer(engine::Engine& engine, const UiPointer* pointer, ContextSwitch contexts = {});
+    FrameRenderer(engine::Engine& engine, const UiPointer* pointer);
     ~FrameRenderer();
     // Shaders and targets; false with the reason when the GL driver refuses them.
     bool Init(std::string& error);
@@ -47,7 +46,6 @@ private:
     PostEffects post_;
     std::unique_ptr<UiRenderer> ui_;
     const UiPointer* pointer_;
-    ContextSwitch contexts_;
     Viewport viewport_;
     bool shaderErrorLogged_ = false;
 };

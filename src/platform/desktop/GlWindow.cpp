@@ -47,9 +47,6 @@ bool GlWindow::Open(const WindowOptions& options) {
         Close();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
-    sideContext_ = SDL_GL_CreateContext(window_);
-    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     return true;
@@ -58,8 +55,6 @@ bool GlWindow::Open(const WindowOptions& options) {
 void GlWindow::Close() {
     if (previousFrame_) glDeleteSync(static_cast<GLsync>(previousFrame_));
     previousFrame_ = nullptr;
-    if (sideContext_) SDL_GL_DeleteContext(sideContext_);
-    sideContext_ = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     context_ = nullptr;
     if (window_) SDL_DestroyWindow(window_);
@@ -84,11 +79,6 @@ void GlWindow::Swap() {
         glDeleteSync(previous);
     }
     previousFrame_ = latest;
-}
-
-bool GlWindow::UseSideContext(bool side) {
-    if (!sideContext_) return false;
-    return SDL_GL_MakeCurrent(window_, side ? sideContext_ : context_) == 0;
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const {

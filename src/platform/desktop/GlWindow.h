@@ -39,18 +39,12 @@ public:
     // rasteriser would otherwise queue frames without bound and the picture would lag behind.
     void Swap();
     void DrawableSize(int& width, int& height) const;
-    // Makes the side context current (true) or the main one (false). The side context shares
-    // textures, buffers and programs with the main one and has its own command queue, so work
-    // drawn there (the shadow map) can be waited for without draining the main queue. False
-    // when the driver gave no side context.
-    bool UseSideContext(bool side);
     uint32_t windowId() const;
     SDL_Window* sdl() const { return window_; }
 
 private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
-    void* sideContext_ = nullptr;
     void* previousFrame_ = nullptr; // fence of the frame before the last one presented
     bool videoInitialised_ = false;
     std::string error_;

@@ -47,14 +47,16 @@ bool SceneRenderer::Init(std::string& error) {
             error = shaders_.error();
             return false;
         }
-    return shadow_.Init(kShadowMapSize, contexts_, error) && sky_.Init(error);
+    shadow_.Init(kShadowMapSize);
+    return sky_.Init(error);
 }
 
 void SceneRenderer::AddDraw(const engine::Material* m, const GpuMesh* mesh, const Matrix4* model,
                             IndexRange range, const WorldBox& box, float distance) {
     if (!m) m = defaultMaterial_.get();
-    ShaderKey key{LookOf(*m), m->mainTexture() != nullptr, false};
+    ShaderKey key{LookOf(*m), m->mainTexture() != nullptr, false, false};
     key.shadows = shadowsThisFrame_ && key.look == Look::Lit && shadow_.Receives(box);
+    key.reflection = key.look == Look::Lit && m->GetFloat("_ReflectionColor") > 0.f;
     bool seeThrough = key.look == Look::Glass || m->color().a < 0.999f;
     (seeThrough ? transparent_ : opaque_).push_back({key, m, mesh, model, range, distance});
     stats_.triangles += range.count / 3;
@@ -95,10 +97,7 @@ void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection
             AddDraw(m, gpu, &item.model, chunk.levels[DetailLevel(chunk, part, d)], part, d);
         }
     }
-    // Shadow receivers go last: their first draw waits for the shadow map, and by then the
-    // rasteriser has caught up with the previous frame while the rest was being sent.
     std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
-        if (a.shader.shadows != b.shader.shadows) return b.shader.shadows;
         int ka = a.shader.index(), kb = b.shader.index();
         return ka != kb ? ka < kb : a.distance < b.distance;
     });
@@ -124,7 +123,7 @@ void SceneRenderer::SetFrameUniforms(ShaderProgram& p) {
     p.Set("uSkyHorizon", Rgb(env.skyHorizon));
     p.Set("uFogColor", Rgb(env.fogColor));
     p.Set("uFogRange", env.fogStart, env.fogEnd);
-    if (shadowsThisFrame_) p.Set("uShadowMatrix", shadow_.readyMatrix());
+    if (shadowsThisFrame_) p.Set("uShadowMatrix", shadow_.shadowMatrix());
 }
 
 ShaderProgram* SceneRenderer::Bind(ShaderKey key) {
@@ -145,7 +144,6 @@ void SceneRenderer::Submit(const std::vector<Draw>& draws) {
     const engine::Material* boundMaterial = nullptr;
     const Matrix4* boundModel = nullptr;
     for (const Draw& d : draws) {
-        if (d.shader.shadows && !(d.shader == bound)) shadow_.WaitUntilReady();
         if (!p || !(d.shader == bound)) {
             p = Bind(d.shader);
             bound = d.shader;
@@ -203,20 +201,20 @@ void SceneRenderer::DrawTexts(const SceneView& view, const Matrix4& viewProjecti
 void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const Viewport& vp,
                            bool shadows, FontAtlas* atlas) {
     stats_ = {};
-    if (!view.camera) {
-        shadow_.Reset(); // its maps would be stale when the world shows again
-        return;
-    }
+    if (!view.camera) return;
     const engine::Camera& cam = *view.camera;
     float aspect = static_cast<float>(vp.width) / static_cast<float>(std::max(1, vp.height));
     Matrix4 projection = Matrix4::Perspective(cam.fieldOfView, aspect, cam.nearClip, cam.farClip);
     Matrix4 viewProjection = projection * Matrix4::View(view.cameraPosition, view.cameraRotation);
     frame_ = {&view, viewProjection, frame_.number + 1};
 
-    bool sunShadows = shadows && view.sun && view.sun->shadows;
-    if (!sunShadows) shadow_.Reset();
-    shadow_.BeginFrame();
-    shadowsThisFrame_ = sunShadows && shadow_.ready();
+    shadowsThisFrame_ = shadows && view.sun && view.sun->shadows;
+    if (shadowsThisFrame_) {
+        Vector3 forward = view.cameraRotation * Vector3::Forward();
+        shadow_.Draw(view.meshes, meshes_, view.cameraPosition + forward * (kShadowRadius * 0.7f),
+                     view.sunForward, kShadowRadius);
+        stats_.shadowCasters = shadow_.castersDrawn();
+    }
     Collect(view, viewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -235,7 +233,7 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE2);
-    glBindTexture(GL_TEXTURE_2D, shadowsThisFrame_ ? shadow_.readyTexture() : 0);
+    glBindTexture(GL_TEXTURE_2D, shadowsThisFrame_ ? shadow_.texture() : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, textures_.worldSampler());
 
@@ -259,17 +257,6 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     glDisable(GL_DEPTH_TEST);
     glBindSampler(0, 0);
     glBindVertexArray(0);
-
-    if (sunShadows) {
-        // Next frame's map, from where the camera will be by then.
-        Vector3 step = view.cameraPosition - lastCameraPosition_;
-        Vector3 nextCamera = view.cameraPosition + (step.Length() < 3.f ? step : Vector3{});
-        Vector3 forward = view.cameraRotation * Vector3::Forward();
-        shadow_.DrawNext(view.meshes, meshes_, nextCamera + forward * (kShadowRadius * 0.7f),
-                         view.sunForward, kShadowRadius);
-        stats_.shadowCasters = shadow_.castersDrawn();
-    }
-    lastCameraPosition_ = view.cameraPosition;
 }
 
 } // namespace desktop

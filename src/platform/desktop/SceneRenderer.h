@@ -32,9 +32,8 @@ struct RenderStats {
 
 class SceneRenderer {
 public:
-    SceneRenderer(MeshCache& meshes, TextureCache& textures, QuadRenderer& quads,
-                  ContextSwitch contexts)
-        : meshes_(meshes), textures_(textures), quads_(quads), contexts_(std::move(contexts)) {}
+    SceneRenderer(MeshCache& meshes, TextureCache& textures, QuadRenderer& quads)
+        : meshes_(meshes), textures_(textures), quads_(quads) {}
     bool Init(std::string& error);
 
     // Draws into `framebuffer` at `viewport`; `shadows` allows the sun's shadow map.
@@ -72,15 +71,13 @@ private:
     MeshCache& meshes_;
     TextureCache& textures_;
     QuadRenderer& quads_;
-    ContextSwitch contexts_;
     SceneShaders shaders_;
     ShadowPass shadow_;
     SkyPass sky_;
     std::vector<Draw> opaque_, transparent_;
     RenderStats stats_;
     Frame frame_{};
-    bool shadowsThisFrame_ = false; // the sun casts and last frame drew this frame's map
-    engine::Vector3 lastCameraPosition_;
+    bool shadowsThisFrame_ = false;
     std::unique_ptr<engine::Material> defaultMaterial_;
 };
 

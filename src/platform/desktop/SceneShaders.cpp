@@ -14,6 +14,7 @@ ShaderProgram* SceneShaders::Get(ShaderKey key) {
     if (key.look == Look::Glass) defines += "#define GLASS\n";
     if (key.texture) defines += "#define TEXTURE\n";
     if (key.shadows) defines += "#define SHADOWS\n";
+    if (key.reflection) defines += "#define REFLECTION\n";
     auto program = std::make_unique<ShaderProgram>();
     if (!program->Build(defines, shaders::kSceneVertex, shaders::kSceneFragment)) {
         error_ = "scene shader: " + program->error();

@@ -1,5 +1,6 @@
 // The scene's shader variants: a look (lit, unlit, unlit without fog, glass) with or without a
-// texture and the sun's shadow, each compiled the first time a material needs it. Leaving out
+// texture, the sun's shadow and a sky reflection, each compiled the first time a material
+// needs it. Leaving out
 // what a material does not use matters on a software rasteriser: every texture fetch is paid
 // for at every pixel.
 #pragma once
@@ -18,13 +19,17 @@ struct ShaderKey {
     Look look = Look::Lit;
     bool texture = false;
     bool shadows = false;
-    int index() const { return static_cast<int>(look) * 4 + (texture ? 1 : 0) + (shadows ? 2 : 0); }
+    bool reflection = false; // lit paint that mirrors the sky (glass always does)
+    int index() const {
+        return static_cast<int>(look) * 8 + (texture ? 1 : 0) + (shadows ? 2 : 0) +
+               (reflection ? 4 : 0);
+    }
     bool operator==(const ShaderKey&) const = default;
 };
 
 class SceneShaders {
 public:
-    static constexpr int kVariants = 16;
+    static constexpr int kVariants = 32;
 
     // Null when the variant does not compile; the compiler's words are in error().
     ShaderProgram* Get(ShaderKey key);

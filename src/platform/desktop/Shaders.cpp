@@ -58,17 +58,19 @@ void main() {
     vec3 ambient = vec3(1.0), sun = vec3(0.0), reflection = vec3(0.0), highlight = vec3(0.0);
     float strength = 0.0;
 #ifndef UNLIT
-    vec3 view = toEye / max(distance, 1e-4);
     vec3 n = normalize(uNormalMatrix * aNormal);
     ambient = uAmbient * (0.8 + 0.2 * n.y);
     sun = uSunColor * max(dot(n, uSunDirection), 0.0);
+#if defined(GLASS) || defined(REFLECTION)
+    vec3 view = toEye / max(distance, 1e-4);
     float fresnel = 0.25 + 0.75 * pow(1.0 - max(dot(n, view), 0.0), 3.0);
     vec3 sky = Sky(reflect(-view, n));
+#endif
 #if defined(GLASS)
     strength = clamp(uGlassReflection.a * fresnel, 0.0, 1.0);
     reflection = uGlassReflection.rgb * sky;
     albedo.a = clamp(albedo.a + strength * (1.0 - albedo.a), 0.0, 1.0);
-#else
+#elif defined(REFLECTION)
     strength = clamp(uReflection * fresnel, 0.0, 1.0);
     reflection = sky;
     highlight = uSunColor * uReflection * pow(max(dot(n, normalize(view + uSunDirection)), 0.0), 80.0);
@@ -81,7 +83,8 @@ void main() {
 #ifdef SHADOWS
     vSun = albedo.rgb * sun * keep;
     vHighlight = highlight * (1.0 - fog);
-    vShadow = (uShadowMatrix * world).xyz;
+    // Looked up a little off the surface, which keeps faces at grazing sun free of specks.
+    vShadow = (uShadowMatrix * vec4(world.xyz + n * 0.08, 1.0)).xyz;
 #else
     vBase.rgb += albedo.rgb * sun * keep;
     vAdd += highlight * (1.0 - fog);

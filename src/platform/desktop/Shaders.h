@@ -1,6 +1,7 @@
 // GLSL sources of the renderer. The scene source serves every material look through defines:
-// lit by default, UNLIT, NO_FOG, GLASS, and the features TEXTURE and SHADOWS. The interface
-// fragment source draws images, flat colours with FLAT, or distance-field glyphs with GLYPHS.
+// lit by default, UNLIT, NO_FOG, GLASS, and the features TEXTURE, SHADOWS and REFLECTION. The
+// interface fragment source draws images, flat colours with FLAT, or distance-field glyphs with
+// GLYPHS.
 #pragma once
 
 namespace desktop::shaders {
