@@ -92,8 +92,8 @@ TEST(DesktopMatrices, FrustumKeepsWhatIsInViewOnly) {
 
 // Every triangle of the mesh in exactly one chunk; coarser levels keep each chunk's seam.
 TEST(DesktopMeshChunks, PartitionATerrainAndKeepSeamsAtEveryLevel) {
-    auto terrain = sample_scenes::Terrain(64, 1); // 8192 triangles
-    desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*terrain, 1024);
+    auto terrain = sample_scenes::Terrain(64, 1); // 8192 triangles over 64 m
+    desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*terrain, 1024, 8);
     ASSERT_GT(chunked.chunks.size(), 4u);
 
     std::multiset<std::tuple<uint32_t, uint32_t, uint32_t>> original, seen;
@@ -138,15 +138,17 @@ TEST(DesktopMeshChunks, PartitionATerrainAndKeepSeamsAtEveryLevel) {
 }
 
 TEST(DesktopMeshChunks, SmallMeshesStayWholeAndBadIndicesAreDropped) {
-    auto box = sample_scenes::Box({1, 1, 1});
-    desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*box, 1024);
-    ASSERT_EQ(chunked.chunks.size(), 1u);
-    EXPECT_EQ(chunked.chunks[0].levelCount, 1);
-    EXPECT_EQ(chunked.chunks[0].levels[0].count, box->triangles.size());
+    // Few triangles, or many in a small space (a detailed car): one piece.
+    for (auto mesh : {sample_scenes::Box({1, 1, 1}), sample_scenes::Terrain(64, 0.05f)}) {
+        desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*mesh, 1024, 8);
+        ASSERT_EQ(chunked.chunks.size(), 1u);
+        EXPECT_EQ(chunked.chunks[0].levelCount, 1);
+        EXPECT_EQ(chunked.chunks[0].levels[0].count, mesh->triangles.size());
+    }
 
     auto big = sample_scenes::Terrain(64, 1);
     big->triangles.insert(big->triangles.end(), {0, 1, 999999});
-    desktop::ChunkedIndices withBad = desktop::ChunkTriangles(*big, 1024);
+    desktop::ChunkedIndices withBad = desktop::ChunkTriangles(*big, 1024, 8);
     for (uint32_t i : withBad.indices)
         EXPECT_LT(i, big->vertices.size());
 }

@@ -48,7 +48,8 @@ void Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     gpu.indexCount = static_cast<uint32_t>(indices.size());
     gpu.bounds = BoundsOf(mesh);
     gpu.chunks.clear();
-    ChunkedIndices chunked = ChunkTriangles(mesh, MeshCache::kTrianglesPerChunk);
+    ChunkedIndices chunked =
+        ChunkTriangles(mesh, MeshCache::kTrianglesPerChunk, MeshCache::kMinChunkMetres);
     if (chunked.chunks.size() > 1) {
         for (MeshChunk chunk : chunked.chunks) {
             for (IndexRange& level : chunk.levels)

@@ -32,6 +32,7 @@ public:
     size_t size() const { return cache_.size(); }
 
     static constexpr size_t kTrianglesPerChunk = 512;
+    static constexpr float kMinChunkMetres = 16.f;
 
 private:
     GpuCache<GpuMesh> cache_;

@@ -71,7 +71,8 @@ std::vector<uint32_t> ClusterVertices(const engine::Mesh& mesh,
     return out;
 }
 
-ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk) {
+ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk,
+                              float minChunkSide) {
     ChunkedIndices out;
     const auto& tris = mesh.triangles;
     const size_t vertexCount = mesh.vertices.size();
@@ -79,8 +80,11 @@ ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk
     size_t cellsPerAxis = static_cast<size_t>(std::ceil(
         std::sqrt(static_cast<double>(triangleCount) / std::max<size_t>(1, trianglesPerChunk))));
     Bounds all = BoundsOf(mesh);
-    cellsPerAxis = std::max<size_t>(1, cellsPerAxis);
     Vector3 size = all.size();
+    float ground = std::max(size.x, size.z);
+    if (minChunkSide > 0)
+        cellsPerAxis = std::min(cellsPerAxis, static_cast<size_t>(ground / minChunkSide));
+    cellsPerAxis = std::max<size_t>(1, cellsPerAxis);
     auto cellOf = [&](float v, float lo, float extent) {
         if (extent <= 0) return size_t{0};
         auto c = static_cast<long>((v - lo) / extent * static_cast<float>(cellsPerAxis));

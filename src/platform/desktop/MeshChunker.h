@@ -34,7 +34,10 @@ struct ChunkedIndices {
 engine::Bounds BoundsOf(const engine::Mesh& mesh, const uint32_t* indices = nullptr,
                         size_t count = 0);
 
-ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk = 2048);
+// Chunks hold about `trianglesPerChunk` triangles but are never narrower than `minChunkSide`
+// (mesh units): a detailed car stays one piece, a terrain splits.
+ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk = 512,
+                              float minChunkSide = 16.f);
 
 // Triangles of `triangles` with vertices merged into cells of `cellSize`, each cell keeping the
 // vertex nearest its centre; vertices marked in `keep` are never merged. Triangles that
