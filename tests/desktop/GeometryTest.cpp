@@ -127,6 +127,7 @@ TEST(DesktopMeshChunks, PartitionATerrainAndKeepSeamsAtEveryLevel) {
         for (int level = 1; level < chunk.levelCount; ++level) {
             desktop::IndexRange r = chunk.levels[level];
             EXPECT_LT(r.count, chunk.levels[level - 1].count) << "level " << level;
+            EXPECT_GE(chunk.error[level], chunk.error[level - 1]);
             coarseVertices.clear();
             for (uint32_t i = r.first; i < r.first + r.count; ++i)
                 coarseVertices.insert(chunked.indices[i]);
@@ -135,6 +136,27 @@ TEST(DesktopMeshChunks, PartitionATerrainAndKeepSeamsAtEveryLevel) {
                     << "seam vertex " << v << " lost at level " << level;
         }
     }
+}
+
+// Merging on a smooth surface costs little; merging a small prop away costs its whole size.
+TEST(DesktopMeshChunks, MeasureHowFarACoarserLevelStrays) {
+    auto terrain = sample_scenes::Terrain(16, 1);
+    engine::Mesh& flat = *terrain;
+    for (auto& v : flat.vertices)
+        v.y = 0.3f * v.x; // a plane, tilted
+    flat.RecalculateNormals();
+    std::vector<bool> keep(flat.vertices.size(), false);
+    desktop::Clustered plane = desktop::ClusterVertices(flat, flat.triangles, 4, keep);
+    EXPECT_LT(plane.triangles.size(), flat.triangles.size());
+    EXPECT_LT(plane.error, 1e-3f);
+
+    auto post = sample_scenes::Box({0.5f, 3, 0.5f});
+    for (auto& v : post->vertices)
+        v = v + engine::Vector3{2, 2, 2}; // inside one 8 m cell
+    std::vector<bool> none(post->vertices.size(), false);
+    desktop::Clustered gone = desktop::ClusterVertices(*post, post->triangles, 8, none);
+    EXPECT_TRUE(gone.triangles.empty());
+    EXPECT_GT(gone.error, 0.2f);
 }
 
 TEST(DesktopMeshChunks, SmallMeshesStayWholeAndBadIndicesAreDropped) {

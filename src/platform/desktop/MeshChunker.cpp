@@ -35,9 +35,8 @@ Bounds BoundsOf(const engine::Mesh& mesh, const uint32_t* indices, size_t count)
     return b;
 }
 
-std::vector<uint32_t> ClusterVertices(const engine::Mesh& mesh,
-                                      const std::vector<uint32_t>& triangles, float cellSize,
-                                      const std::vector<bool>& keep) {
+Clustered ClusterVertices(const engine::Mesh& mesh, const std::vector<uint32_t>& triangles,
+                          float cellSize, const std::vector<bool>& keep) {
     struct Cell {
         uint32_t vertex;
         float distance;
@@ -61,12 +60,18 @@ std::vector<uint32_t> ClusterVertices(const engine::Mesh& mesh,
     auto merged = [&](uint32_t v) {
         return keep[v] ? v : cells.at(cellKey(mesh.vertices[v])).vertex;
     };
-    std::vector<uint32_t> out;
-    out.reserve(triangles.size() / 2);
+    Clustered out;
+    out.triangles.reserve(triangles.size() / 2);
     for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
         uint32_t a = merged(triangles[t]), b = merged(triangles[t + 1]),
                  c = merged(triangles[t + 2]);
-        if (a != b && b != c && a != c) out.insert(out.end(), {a, b, c});
+        if (a != b && b != c && a != c) out.triangles.insert(out.triangles.end(), {a, b, c});
+    }
+    for (uint32_t v : triangles) {
+        Vector3 move = mesh.vertices[merged(v)] - mesh.vertices[v];
+        float across = v < mesh.normals.size() ? std::fabs(Vector3::Dot(move, mesh.normals[v]))
+                                               : move.Length();
+        out.error = std::max(out.error, across);
     }
     return out;
 }
@@ -128,15 +133,25 @@ ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk
         chunk.bounds = BoundsOf(mesh, bucket.data(), bucket.size());
         chunk.levels[0] = append(bucket);
         if (buckets.size() > 1) {
-            // The mesh's own spacing, as if its triangles made a grid over the chunk's ground.
-            Vector3 extent = chunk.bounds.size();
-            float quads = static_cast<float>(bucket.size()) / 6.f;
-            float spacing = std::sqrt(std::max(extent.x * extent.z, 1e-6f) / std::max(quads, 1.f));
+            // The mesh's own spacing: the mean edge of its triangles here. A terrain gets cells a
+            // few grid squares wide; scattered props only lose detail smaller than themselves.
+            double edges = 0;
+            for (size_t i = 0; i + 2 < bucket.size(); i += 3) {
+                Vector3 a = mesh.vertices[bucket[i]], b = mesh.vertices[bucket[i + 1]],
+                        c = mesh.vertices[bucket[i + 2]];
+                edges +=
+                    (Vector3::Distance(a, b) + Vector3::Distance(b, c) + Vector3::Distance(c, a)) /
+                    3;
+            }
+            float spacing = static_cast<float>(edges / static_cast<double>(bucket.size() / 3));
             for (int level = 1; level < MeshChunk::kLevels; ++level) {
                 float cellSize = spacing * static_cast<float>(2 << level) * 0.5f; // 2x, 4x
-                std::vector<uint32_t> coarse = ClusterVertices(mesh, bucket, cellSize, seam);
-                if (coarse.empty() || coarse.size() >= chunk.levels[level - 1].count) break;
-                chunk.levels[level] = append(coarse);
+                Clustered coarse = ClusterVertices(mesh, bucket, cellSize, seam);
+                if (coarse.triangles.empty() ||
+                    coarse.triangles.size() >= chunk.levels[level - 1].count)
+                    break;
+                chunk.levels[level] = append(coarse.triangles);
+                chunk.error[level] = std::max(coarse.error, chunk.error[level - 1]);
                 chunk.levelCount = level + 1;
             }
         }

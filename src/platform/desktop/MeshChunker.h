@@ -19,8 +19,11 @@ struct IndexRange {
 };
 
 struct MeshChunk {
-    static constexpr int kLevels = 3; // full detail, then cells of 2 and 4 times the spacing
+    static constexpr int kLevels = 3; // full detail, then cells of 2 and 4 mean edges
     std::array<IndexRange, kLevels> levels;
+    // How far, in mesh units, a level's surface strays from the full one: the largest move
+    // of a merged vertex across its surface (moves along a flat surface do not count).
+    std::array<float, kLevels> error{};
     int levelCount = 1;
     engine::Bounds bounds;
 };
@@ -39,11 +42,15 @@ engine::Bounds BoundsOf(const engine::Mesh& mesh, const uint32_t* indices = null
 ChunkedIndices ChunkTriangles(const engine::Mesh& mesh, size_t trianglesPerChunk = 512,
                               float minChunkSide = 16.f);
 
+struct Clustered {
+    std::vector<uint32_t> triangles;
+    float error = 0; // as MeshChunk::error
+};
+
 // Triangles of `triangles` with vertices merged into cells of `cellSize`, each cell keeping the
 // vertex nearest its centre; vertices marked in `keep` are never merged. Triangles that
 // collapse are dropped.
-std::vector<uint32_t> ClusterVertices(const engine::Mesh& mesh,
-                                      const std::vector<uint32_t>& triangles, float cellSize,
-                                      const std::vector<bool>& keep);
+Clustered ClusterVertices(const engine::Mesh& mesh, const std::vector<uint32_t>& triangles,
+                          float cellSize, const std::vector<bool>& keep);
 
 } // namespace desktop

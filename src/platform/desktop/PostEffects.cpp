@@ -13,6 +13,8 @@ bool PostEffects::Init(std::string& error) {
     program_.Use();
     program_.Set("uScene", 0);
     program_.Set("uLookup", 1);
+    program_.Set("uInverseViewProjection",
+                 Matrix4::Identity()); // the full-screen pass needs no view
     empty_ = NewVertexArray();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/desktop/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 
@@ -18,13 +19,23 @@ Vector3 Rgb(Color c, float scale = 1.f) {
     return {c.r * scale, c.g * scale, c.b * scale};
 }
 
-// Distant chunks draw coarser: past about one of its own widths from the camera a chunk shows
-// half its detail, past three widths a quarter.
-int DetailLevel(const MeshChunk& chunk, const WorldBox& box, float centreDistance) {
-    float width = 2.f * std::max(box.extents.x, box.extents.z);
+// Distant chunks draw coarser: the coarsest level whose error would show as less than about
+// two pixels at the chunk's distance.
+int DetailLevel(const MeshChunk& chunk, const WorldBox& box, float centreDistance,
+                float pixelsPerUnitAtOne, float modelScale) {
+    constexpr float kMaxErrorPixels = 2.f;
     float gap = std::max(0.f, centreDistance - box.extents.Length());
-    int level = gap < 1.f * width ? 0 : gap < 3.f * width ? 1 : 2;
-    return std::min(level, chunk.levelCount - 1);
+    int level = 0;
+    for (int l = 1; l < chunk.levelCount; ++l)
+        if (chunk.error[l] * modelScale * pixelsPerUnitAtOne <= kMaxErrorPixels * gap) level = l;
+    return level;
+}
+
+float LargestScale(const Matrix4& m) {
+    float s = 0;
+    for (int c = 0; c < 3; ++c)
+        s = std::max(s, Vector3{m.at(0, c), m.at(1, c), m.at(2, c)}.Length());
+    return s;
 }
 
 Look LookOf(const engine::Material& m) {
@@ -90,11 +101,13 @@ void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection
             AddDraw(m, gpu, &item.model, gpu->chunks.front().levels[0], box, distance);
             continue;
         }
+        float scale = LargestScale(item.model);
         for (const MeshChunk& chunk : gpu->chunks) {
             WorldBox part = WorldBox::FromLocal(chunk.bounds, item.model);
             if (!frustum.Intersects(part)) continue;
             float d = Vector3::Distance(part.center, view.cameraPosition);
-            AddDraw(m, gpu, &item.model, chunk.levels[DetailLevel(chunk, part, d)], part, d);
+            int level = DetailLevel(chunk, part, d, pixelsPerUnitAtOne_, scale);
+            AddDraw(m, gpu, &item.model, chunk.levels[level], part, d);
         }
     }
     std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
@@ -207,6 +220,8 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     Matrix4 projection = Matrix4::Perspective(cam.fieldOfView, aspect, cam.nearClip, cam.farClip);
     Matrix4 viewProjection = projection * Matrix4::View(view.cameraPosition, view.cameraRotation);
     frame_ = {&view, viewProjection, frame_.number + 1};
+    pixelsPerUnitAtOne_ =
+        static_cast<float>(vp.height) / (2.f * std::tan(cam.fieldOfView * engine::kDeg2Rad * 0.5f));
 
     shadowsThisFrame_ = shadows && view.sun && view.sun->shadows;
     if (shadowsThisFrame_) {

@@ -1,7 +1,7 @@
 // Draws the world as the current camera sees it: frustum-culled meshes (large ones by chunk,
-// distant chunks coarser) lit by the sun with its shadow, the sky, the 3D texts, then
-// transparent surfaces (glass, see-through colours) back to front. Material looks come from
-// the shader name: "Unlit", "Sky" (unlit, no fog), "Glass" (tint "_DiffuseColor", reflection
+// distant chunks coarser where it does not show) lit by the sun with its shadow, the sky, the 3D
+// texts, then transparent surfaces (glass, see-through colours) back to front. Material looks come
+// from the shader name: "Unlit", "Sky" (unlit, no fog), "Glass" (tint "_DiffuseColor", reflection
 // "_BaseColor" with alpha as strength), anything else lit ("_BaseColor", "_MainTex",
 // "_ReflectionColor" as sky-reflection strength). A renderer with several materials gives each
 // an equal consecutive share of the mesh's triangles.
@@ -78,6 +78,7 @@ private:
     RenderStats stats_;
     Frame frame_{};
     bool shadowsThisFrame_ = false;
+    float pixelsPerUnitAtOne_ = 1; // screen pixels a metre spans one metre from the camera
     std::unique_ptr<engine::Material> defaultMaterial_;
 };
 
