@@ -48,24 +48,35 @@ void ShadowDepthMap::DrawTriangle(Vector3 a, Vector3 b, Vector3 c) {
     constexpr float kSlopeFactor = 2.f, kUnits = 12.f / 65535.f;
     float offset = kSlopeFactor * std::max(std::fabs(dzdx), std::fabs(dzdy)) + kUnits;
 
+    // Edge functions stepped across each row, with the sign that makes the inside positive.
     float sign = area > 0 ? 1.f : -1.f;
-    auto edge = [](Vector3 p, Vector3 q, float x, float y) {
-        return (q.x - p.x) * (y - p.y) - (q.y - p.y) * (x - p.x);
+    struct Edge {
+        float dx, dy, start; // value at (x0 + 0.5, y) is start + dy * row; per pixel +dx
     };
+    auto edge = [&](Vector3 p, Vector3 q) {
+        float px = static_cast<float>(x0) + 0.5f, py = static_cast<float>(y0) + 0.5f;
+        return Edge{-(q.y - p.y) * sign, (q.x - p.x) * sign,
+                    ((q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x)) * sign};
+    };
+    const Edge e0 = edge(b, c), e1 = edge(c, a), e2 = edge(a, b);
     bool any = false;
     for (int y = y0; y < y1; ++y) {
-        float py = static_cast<float>(y) + 0.5f;
-        uint16_t* row = &depth_[static_cast<size_t>(y) * size_];
-        for (int x = x0; x < x1; ++x) {
-            float px = static_cast<float>(x) + 0.5f;
-            float w0 = edge(b, c, px, py) * sign, w1 = edge(c, a, px, py) * sign,
-                  w2 = edge(a, b, px, py) * sign;
-            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-            float z = a.z + dzdx * (px - a.x) + dzdy * (py - a.y) + offset;
+        float row = static_cast<float>(y - y0);
+        float w0 = e0.start + e0.dy * row, w1 = e1.start + e1.dy * row, w2 = e2.start + e2.dy * row;
+        float z = a.z + dzdx * (static_cast<float>(x0) + 0.5f - a.x) +
+                  dzdy * (static_cast<float>(y) + 0.5f - a.y) + offset;
+        uint16_t* depth = &depth_[static_cast<size_t>(y) * size_];
+        bool inside = false;
+        for (int x = x0; x < x1; ++x, w0 += e0.dx, w1 += e1.dx, w2 += e2.dx, z += dzdx) {
+            if (w0 < 0 || w1 < 0 || w2 < 0) {
+                if (inside) break; // a triangle's row is one run
+                continue;
+            }
+            inside = true;
             auto d = static_cast<uint16_t>(std::clamp(z, 0.f, 1.f) * 65535.f);
-            if (d < row[x]) row[x] = d;
-            any = true;
+            if (d < depth[x]) depth[x] = d;
         }
+        any = any || inside;
     }
     if (any) drawn_ = drawn_.Union({x0, y0, x1, y1});
 }
