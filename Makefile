@@ -38,7 +38,11 @@ bench: build
 asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRION_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	cd build-asan && ctest --output-on-failure -j $(JOBS)
+	# The GL driver and SDL keep allocations to process exit that LeakSanitizer cannot name
+	# (their modules are gone by then), so the window tests run without leak checking.
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^Desktop'
+	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -R '^Desktop'
+
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
