@@ -35,11 +35,11 @@ bench: build
 	./$(BUILD)/kestrion --headless --bench-drive 120
 	xvfb-run -a -s "-screen 0 1280x720x24" ./$(BUILD)/kestrion --bench-frames 600 1
 
+# The GL driver and SDL keep allocations to process exit that LeakSanitizer cannot name (their
+# modules are gone by then), so the window tests run without leak checking.
 asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRION_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
-	# The GL driver and SDL keep allocations to process exit that LeakSanitizer cannot name
-	# (their modules are gone by then), so the window tests run without leak checking.
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^Desktop'
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -R '^Desktop'
 
