@@ -17,6 +17,14 @@
 namespace desktop {
 
 bool DisplayAvailable() {
+    // A window the player can see needs an X11 or Wayland session; without one SDL would fall
+    // back to off-screen or console drivers and run a game nobody sees. SDL_VIDEODRIVER still
+    // lets a user pick any driver on purpose.
+    auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) return false;
     ChooseVideoDriver();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     bool any = SDL_GetNumVideoDisplays() > 0;
