@@ -76,15 +76,10 @@ void Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.get());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4),
                  indices.data(), GL_STATIC_DRAW);
-    auto attribute = [](GLuint slot, GLint size, GLenum type, GLboolean normalise, size_t offset) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, type, normalise, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, position));
-    attribute(kNormal, 3, GL_FLOAT, GL_FALSE, offsetof(Vertex, normal));
-    attribute(kTexCoord, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv));
-    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+    VertexAttribute(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetof(Vertex, position));
+    VertexAttribute(kNormal, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetof(Vertex, normal));
+    VertexAttribute(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offsetof(Vertex, uv));
+    VertexAttribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offsetof(Vertex, color));
     glBindVertexArray(0);
 }
 

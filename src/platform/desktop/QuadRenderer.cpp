@@ -21,14 +21,9 @@ bool QuadRenderer::Init(std::string& error) {
     vertices_ = NewBuffer();
     glBindVertexArray(vao_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.get());
-    auto attribute = [](GLuint slot, GLint size, GLenum type, GLboolean normalise, size_t offset) {
-        glEnableVertexAttribArray(slot);
-        glVertexAttribPointer(slot, size, type, normalise, sizeof(UiVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(kPosition, 3, GL_FLOAT, GL_FALSE, offsetof(UiVertex, x));
-    attribute(kTexCoord, 2, GL_FLOAT, GL_FALSE, offsetof(UiVertex, u));
-    attribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(UiVertex, r));
+    VertexAttribute(kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(UiVertex), offsetof(UiVertex, x));
+    VertexAttribute(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), offsetof(UiVertex, u));
+    VertexAttribute(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), offsetof(UiVertex, r));
     glBindVertexArray(0);
     atlasTexture_ = NewTexture();
     return true;
