@@ -4,11 +4,11 @@
 #include "flow/GamePlayMAnager.h"
 #include "flow/LevelManager.h"
 #include "foundation/ProfileKeys.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/Button.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DrivingBot.h"
-#include "scenes/TrackRoute.h"
+#include "scenes/tracks/TrackRoute.h"
 
 #include <cstdio>
 

@@ -49,7 +49,7 @@ KES_REFLECT(LevelManager) {
 
 namespace {
 
-// C#'s custom numeric format "0…0": at least `digits` digits, the sign in front.
+// The magnitude zero-padded to at least `digits` digits, the sign in front.
 std::string Padded(int value, int digits) {
     std::string number = std::to_string(std::abs(static_cast<long>(value)));
     if (static_cast<int>(number.size()) < digits)

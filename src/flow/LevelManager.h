@@ -6,9 +6,9 @@
 #include "flow/LoadingLevel.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 #include <memory>
 #include <string>

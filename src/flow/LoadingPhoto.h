@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/Image.h"
+#include "platform/ui/Image.h"
 
 #include <memory>
 #include <vector>

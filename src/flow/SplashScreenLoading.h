@@ -4,8 +4,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Slider.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 #include <memory>
 #include <vector>

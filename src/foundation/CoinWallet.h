@@ -8,7 +8,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Text.h"
 
 #include <string>
 

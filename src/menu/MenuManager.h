@@ -5,7 +5,7 @@
 
 #include "menu/SettingsPage.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Text.h"
 
 namespace kestrion {
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Slider.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 
 #include <cstdint>
 #include <optional>

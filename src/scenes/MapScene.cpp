@@ -10,14 +10,14 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/LevelHudBuilder.h"
-#include "scenes/LoadingOverlayBuilder.h"
-#include "scenes/MapGround.h"
 #include "scenes/SceneArt.h"
-#include "scenes/SettingsControlsBuilder.h"
-#include "scenes/TerrainBuilder.h"
-#include "scenes/TrackBuilder.h"
-#include "scenes/UiKit.h"
+#include "scenes/tracks/MapGround.h"
+#include "scenes/tracks/TerrainBuilder.h"
+#include "scenes/tracks/TrackBuilder.h"
+#include "scenes/ui/LevelHudBuilder.h"
+#include "scenes/ui/LoadingOverlayBuilder.h"
+#include "scenes/ui/SettingsControlsBuilder.h"
+#include "scenes/ui/UiKit.h"
 
 #include <optional>
 

@@ -6,12 +6,12 @@
 #include "flow/LevelManager.h"
 #include "menu/MenuManager.h"
 #include "platform/engine/Engine.h"
-#include "scenes/CarFactory.h"
-#include "scenes/LevelMapBuilder.h"
-#include "scenes/LoadingOverlayBuilder.h"
 #include "scenes/SceneArt.h"
-#include "scenes/SettingsControlsBuilder.h"
-#include "scenes/UiKit.h"
+#include "scenes/cars/CarFactory.h"
+#include "scenes/ui/LevelMapBuilder.h"
+#include "scenes/ui/LoadingOverlayBuilder.h"
+#include "scenes/ui/SettingsControlsBuilder.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 // Reads the interface data and paints the sprites every screen uses.
 #include "scenes/SceneArt.h"
 
-#include "scenes/ProgrammerArt.h"
+#include "scenes/ui/ProgrammerArt.h"
 
 namespace scenes {
 

@@ -4,7 +4,7 @@
 #include "flow/SplashScreenLoading.h"
 #include "platform/engine/Engine.h"
 #include "scenes/SceneArt.h"
-#include "scenes/UiKit.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 

@@ -2,8 +2,8 @@
 #include "platform/anim/AnimatorPresets.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

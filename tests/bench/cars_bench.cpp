@@ -3,7 +3,7 @@
 // (the budget is about 3,000 a car for Mesa's software renderer).
 #include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/CarFactory.h"
+#include "scenes/cars/CarFactory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // should stay well inside a frame.
 #include "platform/engine/Engine.h"
 #include "scenes/GameScenes.h"
-#include "scenes/ProgrammerArt.h"
+#include "scenes/ui/ProgrammerArt.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 // differ, and the extra parts the garage looks up by name.
 #include "CarTestWorld.h"
 #include "platform/render/MeshRenderer.h"
-#include "scenes/CarCatalog.h"
-#include "scenes/CarParts.h"
+#include "scenes/cars/CarCatalog.h"
+#include "scenes/cars/CarParts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The car-part primitives face outwards (the renderer culls back faces, so a wrong winding is a
 // hole in the car) and the recipes' outlines are convex (their sides are drawn as fans).
-#include "scenes/CarShapes.h"
-#include "scenes/CarModels.h"
+#include "scenes/cars/CarShapes.h"
+#include "scenes/cars/CarModels.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/DrivingBot.h"
 #include "platform/vehicle/TestCourse.h"
-#include "scenes/CarFactory.h"
+#include "scenes/cars/CarFactory.h"
 #include "support/TestEngine.h"
 
 namespace cars_testing {
@@ -43,7 +43,7 @@ struct FlatGround : CarWorld {
 // The bot drives the car once round the course, from the start back to it.
 struct CourseLap : CarWorld {
     explicit CourseLap(int carId, uint32_t seed = 1) : CarWorld(carId) {
-        vehicle::CourseSpec layout;
+        vehicle::CourseLayout layout;
         layout.seed = seed;
         course = vehicle::BuildTestCourse(e.scene(), layout);
         controller->ResetTo(course.startPosition, course.startRotation);

@@ -3,8 +3,8 @@
 #include "platform/desktop/TouchTracker.h"
 #include "platform/desktop/UiPainter.h"
 #include "platform/desktop/UiPointer.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 #include "SampleScenes.h"

@@ -5,8 +5,8 @@
 
 #include "platform/desktop/FrameRenderer.h"
 #include "platform/desktop/UiPointer.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // Interface widgets: value-change rules, bound handlers and presses.
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Slider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The script runner against a small scene: targets, handlers, presses and the closing count.
 #include "platform/headless/ScriptRunner.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>

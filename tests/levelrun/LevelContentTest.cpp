@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/vehicle/DrivingBot.h"
-#include "scenes/TrackRoute.h"
+#include "scenes/tracks/TrackRoute.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include "flow/LevelManager.h"
 #include "foundation/ProfileKeys.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/headless/ScriptedContacts.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/Button.h"
 
 #include <functional>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 // The map data behind the levels: every road stays inside its map and never comes back near
 // itself (so no gate or finish can be reached by a short cut), and the ground the renderer
 // draws is the ground the car drives on.
-#include "scenes/MapData.h"
-#include "scenes/MapGround.h"
-#include "scenes/TrackPlanner.h"
+#include "scenes/tracks/MapData.h"
+#include "scenes/tracks/MapGround.h"
+#include "scenes/tracks/TrackPlanner.h"
 #include "support/TestEngine.h"
 
 #include "platform/physics/TerrainCollider.h"

@@ -5,8 +5,8 @@
 #include "menu/MenuManager.h"
 #include "menu/SettingMenu.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Button.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/Button.h"
 #include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleOptions.h"
 

@@ -17,7 +17,7 @@ TEST(CarController, SettlesOnItsWheelsAndStaysPutWithTheEngineOff) {
     Vector3 rest = w.position();
     EXPECT_EQ(w.controller().groundedWheels(), 4);
     // The body box stays clear of the ground: the wheels carry the car.
-    EXPECT_GT(rest.y - CarSpec{}.chassisSize.y / 2, 0.1f);
+    EXPECT_GT(rest.y - CarTuning{}.chassisSize.y / 2, 0.1f);
 
     w.controller().control.throttle = 1;
     w.Seconds(3);
@@ -141,13 +141,13 @@ TEST(CarController, HigherTargetPositionSitsTheCarLower) {
     EXPECT_GT(middle, low + 0.05f);
     EXPECT_GE(low, lowest);
     // Fully in, the car rests on its bump stops, not on its body.
-    EXPECT_GT(lowest - CarSpec{}.chassisSize.y / 2, 0.05f);
+    EXPECT_GT(lowest - CarTuning{}.chassisSize.y / 2, 0.05f);
     EXPECT_EQ(w.controller().groundedWheels(), 4);
 }
 
 TEST(CarController, MoreEngineTorqueGivesAQuickerSprint) {
     auto sprint = [](float torque) {
-        CarSpec tuning;
+        CarTuning tuning;
         tuning.maxEngineTorque = torque;
         FlatGround w(tuning);
         w.Seconds(1);
@@ -228,7 +228,7 @@ TEST(CarController, WheelModelsFollowTheWheels) {
         Quaternion rotation;
         w.car.wheels[i]->GetWorldPose(position, rotation);
         EXPECT_TRUE(w.car.wheels[i]->isGrounded());
-        EXPECT_NEAR(position.y, CarSpec{}.wheelRadius, 0.03f); // the tyre on the ground
+        EXPECT_NEAR(position.y, CarTuning{}.wheelRadius, 0.03f); // the tyre on the ground
         EXPECT_LT(Vector3::Distance(w.car.wheelModels[i]->position(), position), 1e-4f);
     }
 }

@@ -23,11 +23,11 @@ struct BotRun {
     CarAssembly car;
     DrivingBot* bot = nullptr;
 
-    BotRun(const CarSpec& tuning, uint32_t seed) {
-        CourseSpec courseSpec;
-        courseSpec.seed = seed;
-        courseSpec.hillHeight = 12;
-        course = BuildTestCourse(e.scene(), courseSpec);
+    BotRun(const CarTuning& tuning, uint32_t seed) {
+        CourseLayout courseLayout;
+        courseLayout.seed = seed;
+        courseLayout.hillHeight = 12;
+        course = BuildTestCourse(e.scene(), courseLayout);
         car = BuildTestCar(e.scene(), tuning);
         car.controller->ResetTo(course.startPosition, course.startRotation);
         car.controller->StartEngine();
@@ -48,7 +48,7 @@ struct BotRun {
 
 struct CarCase {
     const char* name;
-    CarSpec tuning;
+    CarTuning tuning;
     uint32_t seed;
     bool automatic;
 };
@@ -57,8 +57,8 @@ void PrintTo(const CarCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-CarSpec Truck() {
-    CarSpec s;
+CarTuning Truck() {
+    CarTuning s;
     s.massKg = 2300;
     s.maxEngineTorque = 1700;
     s.chassisSize = {2.0f, 0.95f, 4.9f};
@@ -72,8 +72,8 @@ CarSpec Truck() {
     return s;
 }
 
-CarSpec Buggy() {
-    CarSpec s;
+CarTuning Buggy() {
+    CarTuning s;
     s.massKg = 950;
     s.maxEngineTorque = 800;
     s.chassisSize = {1.6f, 0.6f, 3.5f};
@@ -104,14 +104,14 @@ TEST_P(DrivingBotLap, FinishesTheHillyLoopWithoutHelp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, DrivingBotLap,
-                         ::testing::Values(CarCase{"Stock", CarSpec{}, 1, true},
+                         ::testing::Values(CarCase{"Stock", CarTuning{}, 1, true},
                                            CarCase{"Truck", Truck(), 2, true},
                                            CarCase{"Buggy", Buggy(), 3, true},
-                                           CarCase{"StockManual", CarSpec{}, 4, false}),
+                                           CarCase{"StockManual", CarTuning{}, 4, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrivingBot, RightsACarThatLandedOnItsRoof) {
-    BotRun run(CarSpec{}, 1);
+    BotRun run(CarTuning{}, 1);
     run.car.root->transform().SetPosition(run.course.startPosition + Vector3{0, 2, 0});
     run.car.root->transform().SetRotation(run.course.startRotation * Quaternion::Euler(0, 0, 180));
     run.e.Frames(60);
@@ -121,7 +121,7 @@ TEST(DrivingBot, RightsACarThatLandedOnItsRoof) {
 }
 
 TEST(DrivingBot, CountsLapsWhenLooping) {
-    BotRun run(CarSpec{}, 5);
+    BotRun run(CarTuning{}, 5);
     run.bot->waypoints = run.course.waypoints;
     run.bot->loop = true;
     run.e.Frames(150 * 60);

@@ -89,7 +89,7 @@ TEST(TouchControls, StartAppliesTheStoredSettingsAndListsEveryCar) {
     w.e->prefs().SetInt("Controller", 1);
     w.e->prefs().SetFloat("Sensor", 1.5f);
     w.e->prefs().SetInt("GearSet", 0);
-    CarAssembly parked = BuildTestCar(w.e.scene(), CarSpec{});
+    CarAssembly parked = BuildTestCar(w.e.scene(), CarTuning{});
     parked.root->SetActive(false);
     auto& controls = w.e.scene().CreateObject("Controls").AddComponent<TouchControls>();
     w.e.Frames(1);

@@ -10,7 +10,7 @@ namespace vehicle_testing {
 
 class FlatGround {
 public:
-    explicit FlatGround(vehicle::CarSpec tuning = {}) {
+    explicit FlatGround(vehicle::CarTuning tuning = {}) {
         auto& ground = e.scene().CreateObject("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
         ground.AddComponent<engine::BoxCollider>().SetSize({10000, 1, 10000});

@@ -1,8 +1,8 @@
 // SDL events onto engine::Input and the interface pointer. The mouse is touch 0 and the
 // pointer; SDL touches are touches 1, 2, ...; positions are reference pixels, origin bottom
 // left. "Mouse X"/"Mouse Y" are the pointer's movement this frame in reference pixels times
-// 0.1 (about what a desktop mouse gives in Unity's axes), up positive. Keys map onto
-// engine::Key; while a text field has focus the keyboard types into it instead.
+// 0.1 (so a one-pixel move is a tenth of a unit and a brisk flick a few units), up positive. Keys
+// map onto engine::Key; while a text field has focus the keyboard types into it instead.
 #pragma once
 
 #include "platform/desktop/GamepadInput.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/desktop/FontAtlas.h"
-#include "platform/engine/ui/RectTransform.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <string_view>
 #include <vector>

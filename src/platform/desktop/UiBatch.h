@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/desktop/Matrix4.h"
-#include "platform/engine/ui/RectTransform.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/RectTransform.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,10 +5,10 @@
 #include "platform/desktop/UiPointer.h"
 #include "platform/desktop/WidgetShapes.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>

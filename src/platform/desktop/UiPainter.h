@@ -7,7 +7,7 @@
 #include "platform/desktop/FontAtlas.h"
 #include "platform/desktop/UiBatch.h"
 #include "platform/desktop/UiTree.h"
-#include "platform/engine/ui/Text.h"
+#include "platform/ui/Text.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "platform/desktop/Utf8.h"
 #include "platform/desktop/WidgetShapes.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace desktop {
 

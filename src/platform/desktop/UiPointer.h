@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Slider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
 
 #include <string_view>
 #include <unordered_map>

@@ -2,8 +2,8 @@
 #include "platform/desktop/UiTree.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/ui/Graphic.h"
-#include "platform/engine/ui/Slider.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Slider.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/engine/World.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // Letterbox arithmetic.
 #include "platform/desktop/Viewport.h"
 
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 #include <algorithm>
 #include <cmath>

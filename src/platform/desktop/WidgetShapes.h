@@ -2,7 +2,7 @@
 // draws these shapes and the pointer maps drags through the same ones.
 #pragma once
 
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace desktop {
 

@@ -2,10 +2,6 @@
 // --help` prints the table, so adding a command here documents it too.
 #include "platform/ads/AdOutcomes.h"
 #include "platform/android/StoragePermission.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptExpectations.h"
@@ -13,6 +9,10 @@
 #include "platform/headless/ScriptedContacts.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <cmath>
 #include <cstdio>

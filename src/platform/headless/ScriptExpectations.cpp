@@ -2,13 +2,13 @@
 // time scale and the log.
 #include "platform/headless/ScriptExpectations.h"
 
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/Slider.h"
-#include "platform/engine/ui/Text.h"
 #include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <optional>
 

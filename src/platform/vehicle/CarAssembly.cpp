@@ -1,4 +1,4 @@
-// The car assembly: one place where a CarSpec becomes components.
+// The car assembly: one place where a CarTuning becomes components.
 #include "platform/vehicle/CarAssembly.h"
 
 #include "platform/physics/BoxCollider.h"
@@ -14,14 +14,14 @@ using engine::Vector3;
 namespace {
 constexpr const char* kWheelNames[4] = {"FL", "FR", "RL", "RR"};
 
-Vector3 MountPosition(const CarSpec& tuning, int slot) {
+Vector3 MountPosition(const CarTuning& tuning, int slot) {
     float x = (slot % 2 == 0 ? -0.5f : 0.5f) * tuning.trackWidth;
     float z = (slot < 2 ? 0.5f : -0.5f) * tuning.wheelBase;
     return {x, tuning.mountHeight, z};
 }
 } // namespace
 
-CarAssembly AssembleCar(GameObject& root, const CarSpec& tuning) {
+CarAssembly AssembleCar(GameObject& root, const CarTuning& tuning) {
     CarAssembly car;
     car.root = &root;
     car.body = &root.AddComponent<engine::Rigidbody>();
@@ -40,11 +40,11 @@ CarAssembly AssembleCar(GameObject& root, const CarSpec& tuning) {
     car.controller->wheelFR = car.wheels[1];
     car.controller->wheelRL = car.wheels[2];
     car.controller->wheelRR = car.wheels[3];
-    ApplyCarSpec(car, tuning);
+    ApplyCarTuning(car, tuning);
     return car;
 }
 
-void ApplyCarSpec(const CarAssembly& car, const CarSpec& tuning) {
+void ApplyCarTuning(const CarAssembly& car, const CarTuning& tuning) {
     car.body->SetMass(tuning.massKg);
     car.body->SetCenterOfMass(tuning.centerOfMass);
     car.body->SetAngularDrag(0.1f);
@@ -68,10 +68,10 @@ void ApplyCarSpec(const CarAssembly& car, const CarSpec& tuning) {
     c.steerHelperLinear = tuning.steerHelperLinear;
     c.driveType = tuning.driveType;
     c.dragArea = tuning.dragArea;
-    c.drivetrain().SetSpec(tuning.drivetrain);
+    c.drivetrain().SetTuning(tuning.drivetrain);
 }
 
-CarAssembly BuildTestCar(engine::Scene& scene, const CarSpec& tuning) {
+CarAssembly BuildTestCar(engine::Scene& scene, const CarTuning& tuning) {
     GameObject& root = scene.CreateObject(tuning.name);
     CarAssembly car = AssembleCar(root, tuning);
 

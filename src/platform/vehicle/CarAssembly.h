@@ -1,4 +1,4 @@
-// Putting a drivable car together from a CarSpec. AssembleCar adds the physics and driving
+// Putting a drivable car together from a CarTuning. AssembleCar adds the physics and driving
 // parts to a car object the caller has made (and dressed with its own meshes):
 //   root              Rigidbody (mass, centre of mass), CarController (tuning)
 //   root/Body         the chassis BoxCollider, tagged "Player" (what track triggers look for)
@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/vehicle/CarController.h"
-#include "platform/vehicle/CarSpec.h"
+#include "platform/vehicle/CarTuning.h"
 
 #include <array>
 
@@ -30,10 +30,10 @@ struct CarAssembly {
     std::array<engine::Transform*, 4> wheelModels{};
 };
 
-CarAssembly AssembleCar(engine::GameObject& root, const CarSpec& tuning);
+CarAssembly AssembleCar(engine::GameObject& root, const CarTuning& tuning);
 // Copies a car's tuning onto an assembled car's controller, body and wheels.
-void ApplyCarSpec(const CarAssembly& car, const CarSpec& tuning);
+void ApplyCarTuning(const CarAssembly& car, const CarTuning& tuning);
 // A plain test car at the scene's root, named after the tuning.
-CarAssembly BuildTestCar(engine::Scene& scene, const CarSpec& tuning);
+CarAssembly BuildTestCar(engine::Scene& scene, const CarTuning& tuning);
 
 } // namespace vehicle

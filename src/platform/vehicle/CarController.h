@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
 #include "platform/vehicle/CarControl.h"
-#include "platform/vehicle/CarSpec.h"
+#include "platform/vehicle/CarTuning.h"
 #include "platform/vehicle/Drivetrain.h"
 #include "platform/vehicle/WheelCollider.h"
 

@@ -17,7 +17,7 @@ double WallSeconds() {
 }
 } // namespace
 
-DriveScenario::DriveScenario(const CarSpec& carSpec, const CourseSpec& courseSpec) {
+DriveScenario::DriveScenario(const CarTuning& carTuning, const CourseLayout& courseLayout) {
     std::random_device random;
     profile_ = std::filesystem::temp_directory_path() /
                ("kestrion-drive-" + std::to_string(random()) + std::to_string(random()));
@@ -34,8 +34,8 @@ DriveScenario::DriveScenario(const CarSpec& carSpec, const CourseSpec& courseSpe
     engine_->OnFixedStep([this](float) { physicsSeconds_ += WallSeconds() - stepStarted_; });
 
     engine::Scene& scene = engine_->world().activeScene();
-    course_ = BuildTestCourse(scene, courseSpec);
-    car_ = BuildTestCar(scene, carSpec);
+    course_ = BuildTestCourse(scene, courseLayout);
+    car_ = BuildTestCar(scene, carTuning);
     car_.controller->ResetTo(course_.startPosition, course_.startRotation);
     car_.controller->StartEngine();
     bot_ = &car_.root->AddComponent<DrivingBot>();

@@ -17,7 +17,7 @@ namespace vehicle {
 
 class DriveScenario {
 public:
-    explicit DriveScenario(const CarSpec& car = {}, const CourseSpec& course = {});
+    explicit DriveScenario(const CarTuning& car = {}, const CourseLayout& course = {});
     ~DriveScenario();
     DriveScenario(const DriveScenario&) = delete;
     DriveScenario& operator=(const DriveScenario&) = delete;

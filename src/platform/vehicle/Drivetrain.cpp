@@ -14,7 +14,7 @@ constexpr float kRpmPerRadPerSecond = 60.f / (2 * 3.14159265f);
 constexpr float kRpmResponse = 10.f; // 1/s: how quickly the engine follows its target speed
 } // namespace
 
-void Drivetrain::SetSpec(DrivetrainSpec tuning) {
+void Drivetrain::SetTuning(DrivetrainTuning tuning) {
     spec_ = std::move(tuning);
     if (spec_.gearRatios.empty()) spec_.gearRatios = {1.f};
     gear_ = std::clamp(gear_, -1, gearCount());

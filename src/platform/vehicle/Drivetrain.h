@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/vehicle/CarControl.h"
-#include "platform/vehicle/CarSpec.h"
+#include "platform/vehicle/CarTuning.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@ namespace vehicle {
 
 class Drivetrain {
 public:
-    explicit Drivetrain(DrivetrainSpec tuning = {}) { SetSpec(std::move(tuning)); }
+    explicit Drivetrain(DrivetrainTuning tuning = {}) { SetTuning(std::move(tuning)); }
 
     struct Pedals {
         float drive = 0; // toward the engaged gear's direction, 0..1
@@ -29,8 +29,8 @@ public:
     float rpm() const { return rpm_; }
     bool shifting() const { return shiftTimer_ > 0; }
     int gearCount() const { return int(spec_.gearRatios.size()); }
-    const DrivetrainSpec& tuning() const { return spec_; }
-    void SetSpec(DrivetrainSpec tuning);
+    const DrivetrainTuning& tuning() const { return spec_; }
+    void SetTuning(DrivetrainTuning tuning);
     // Back to first gear at idle, as after a reset.
     void Reset();
 
@@ -39,7 +39,7 @@ private:
     float TorqueCurve(float rpm) const;
     void ShiftTo(int gear);
 
-    DrivetrainSpec spec_;
+    DrivetrainTuning spec_;
     int gear_ = 1;
     float rpm_ = 0;
     float wheelRpm_ = 0; // what the wheels would turn the engine at, clutch closed

@@ -32,7 +32,7 @@ void EngineSound::Update() {
         return;
     }
     if (!source_->isPlaying() && source_->isActiveAndEnabled()) source_->Play();
-    const DrivetrainSpec& tuning = c->drivetrain().tuning();
+    const DrivetrainTuning& tuning = c->drivetrain().tuning();
     float n = std::clamp((c->rpm() - tuning.idleRpm) / (tuning.maxRpm - tuning.idleRpm), 0.f, 1.f);
     source_->pitch = idlePitch + (maxPitch - idlePitch) * n;
     source_->volume = idleVolume + (fullVolume - idleVolume) * c->control.throttle;

@@ -35,7 +35,7 @@ float TestCourse::SurfaceHeight(float worldX, float worldZ) const {
     return origin.y + collider->SampleHeight(worldX - origin.x, worldZ - origin.z);
 }
 
-TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& tuning) {
+TestCourse BuildTestCourse(engine::Scene& scene, const CourseLayout& tuning) {
     CourseRandom random(tuning.seed);
     const int n = std::max(tuning.samples, 8);
     const float half = (n - 1) * tuning.spacing * 0.5f;

@@ -15,7 +15,7 @@ class TerrainCollider;
 
 namespace vehicle {
 
-struct CourseSpec {
+struct CourseLayout {
     uint32_t seed = 1;
     int samples = 97;          // height samples along each side
     float spacing = 4.f;       // metres between samples
@@ -36,6 +36,6 @@ struct TestCourse {
     float SurfaceHeight(float worldX, float worldZ) const;
 };
 
-TestCourse BuildTestCourse(engine::Scene& scene, const CourseSpec& tuning = {});
+TestCourse BuildTestCourse(engine::Scene& scene, const CourseLayout& tuning = {});
 
 } // namespace vehicle

@@ -15,9 +15,9 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "platform/engine/ui/Button.h"
-#include "platform/engine/ui/Image.h"
-#include "platform/engine/ui/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/vehicle/CarControl.h"
 #include "platform/vehicle/CarController.h"
 

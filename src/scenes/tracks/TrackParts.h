@@ -1,0 +1,71 @@
+// What the builders of one level layout share: the scene's track art (materials, the coin, the
+// posters), poses along the road, and the part builders the layout is assembled from.
+#pragma once
+
+#include "flow/GamePlayMAnager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "scenes/tracks/MapGround.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace scenes {
+
+// Where the car's origin rides above the road: it settles onto its wheels from here.
+inline constexpr float kCarRideHeight = 0.85f;
+
+struct TrackArt {
+    std::shared_ptr<engine::Material> props; // vertex-coloured, lit
+    std::shared_ptr<engine::Material> road;  // the road ribbon
+    std::shared_ptr<engine::Material> coin;
+    std::shared_ptr<engine::Material> chequer; // the finish banner
+    std::vector<std::shared_ptr<engine::Material>> posters;
+    std::shared_ptr<engine::Mesh> coinMesh;
+    std::shared_ptr<engine::AudioClip> coinClip;
+};
+TrackArt MakeTrackArt(engine::Engine& engine, const MapDesign& design);
+
+// The road at a distance along it: the ground under the centre line, the way it heads (with
+// the slope) and the level directions ahead and to the right.
+struct TrackPose {
+    engine::Vector3 ground;
+    engine::Quaternion rotation;
+    engine::Vector2 ahead, right;
+    engine::Vector3 Side(float metresRight, const MapGround& g) const;
+};
+TrackPose PoseAt(const TrackLine& line, const MapGround& ground, float distance);
+
+// Everything one layout is built with.
+struct LayoutBuild {
+    const MapDesign& design;
+    const MapGround& ground;
+    const TrackLine& line;
+    const LayoutDesign& layout;
+    const TrackArt& art;
+    kestrion::GamePlayMAnager& manager;
+    int index; // 0..17
+    engine::Color gateColour() const {
+        return design.Colour(line.kind == RoadKind::Rally ? "rallyGate" : "offroadGate");
+    }
+};
+
+// The surface ribbon and the roadside markers (TrackRoad.cpp).
+void BuildRoad(engine::GameObject& level, const LayoutBuild& b);
+void BuildMarkers(engine::GameObject& level, const LayoutBuild& b);
+// Checkpoint gates, the start gantry on the start point and the finish line (TrackGates.cpp).
+void BuildCheckpoints(engine::GameObject& level, const LayoutBuild& b);
+engine::GameObject& BuildStart(engine::GameObject& parent, const LayoutBuild& b);
+engine::GameObject& BuildFinish(engine::GameObject& parent, const LayoutBuild& b);
+// Coins, vibrating obstacles and billboards (TrackPickups.cpp).
+void BuildCoins(engine::GameObject& level, const LayoutBuild& b);
+void BuildObstacles(engine::GameObject& level, const LayoutBuild& b);
+void BuildBillboards(engine::GameObject& level, const LayoutBuild& b);
+
+} // namespace scenes

@@ -1,0 +1,96 @@
+// The road surface as a ribbon laid just above the ground along the centre line, its cross
+// section by kind (off-road: mud with darker ruts where the wheels run; rally: a gravel or
+// tarmac carriageway with edge lines and a verge), and the markers along its sides.
+#include "scenes/tracks/TrackParts.h"
+
+#include "platform/render/MeshRenderer.h"
+#include "scenes/tracks/MeshKit.h"
+
+#include <cmath>
+
+namespace scenes {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+// Off-road ribbons follow the humps closely; rally roads are smooth and longer.
+constexpr float kOffRoadSectionMetres = 3, kRallySectionMetres = 4;
+
+struct SectionPoint {
+    float offset; // metres right of the centre line (negative: left)
+    Color colour;
+};
+
+std::vector<SectionPoint> CrossSection(const LayoutBuild& b) {
+    const float w = b.line.halfWidth;
+    const MapDesign& s = b.design;
+    if (b.line.kind == RoadKind::Rally)
+        return {{-w - 1.6f, s.Colour("verge")}, {-w, s.Colour("roadEdge")},
+                {-w + 0.35f, s.Colour("road")}, {w - 0.35f, s.Colour("road")},
+                {w, s.Colour("roadEdge")},      {w + 1.6f, s.Colour("verge")}};
+    return {{-w - 1.4f, s.Colour("mudVerge")}, {-w, s.Colour("mud")},
+            {-0.8f, s.Colour("rut")},          {0, s.Colour("mud")},
+            {0.8f, s.Colour("rut")},           {w, s.Colour("mud")},
+            {w + 1.4f, s.Colour("mudVerge")}};
+}
+
+} // namespace
+
+void BuildRoad(GameObject& level, const LayoutBuild& b) {
+    const std::vector<SectionPoint> section = CrossSection(b);
+    // Bumpy off-road ground needs the ribbon a little higher to stay clear of it.
+    const float lift = b.line.kind == RoadKind::Rally ? 0.06f : 0.1f;
+    auto mesh = meshkit::NewMesh(level.name + "Road");
+    const float length = b.line.length();
+    const float step = b.line.kind == RoadKind::Rally ? kRallySectionMetres : kOffRoadSectionMetres;
+    const int sections = std::max(2, static_cast<int>(std::ceil(length / step)) + 1);
+    const uint32_t width = static_cast<uint32_t>(section.size());
+    for (int i = 0; i < sections; ++i) {
+        float s = length * i / (sections - 1);
+        TrackPose pose = PoseAt(b.line, b.ground, s);
+        for (const SectionPoint& p : section) {
+            mesh->vertices.push_back(pose.Side(p.offset, b.ground) + Vector3{0, lift, 0});
+            mesh->colors.push_back(p.colour);
+            mesh->uvs.push_back({p.offset, s});
+        }
+    }
+    for (uint32_t i = 0; i + 1 < static_cast<uint32_t>(sections); ++i)
+        for (uint32_t k = 0; k + 1 < width; ++k) {
+            uint32_t a = i * width + k, c = a + width;
+            mesh->triangles.insert(mesh->triangles.end(), {a, c, a + 1, a + 1, c, c + 1});
+        }
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    GameObject& road = level.CreateChild("Road");
+    auto& renderer = road.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.SetMaterial(b.art.road);
+    renderer.castShadows = false;
+}
+
+void BuildMarkers(GameObject& level, const LayoutBuild& b) {
+    auto mesh = meshkit::NewMesh(level.name + "Markers");
+    const bool rally = b.line.kind == RoadKind::Rally;
+    const float spacing = rally ? 25.f : 32.f;
+    const float out = b.line.halfWidth + (rally ? 1.3f : 1.8f);
+    const Color post = rally ? Color{0.95f, 0.95f, 0.93f, 1} : b.design.Colour("trunk");
+    const Color tip = b.gateColour();
+    for (float s = spacing * 0.5f; s < b.line.length() - 10; s += spacing) {
+        TrackPose pose = PoseAt(b.line, b.ground, s);
+        for (float side : {-1.f, 1.f}) {
+            Vector3 base = pose.Side(side * out, b.ground) - Vector3{0, 0.1f, 0};
+            meshkit::Box(*mesh, base + Vector3{0, 0.55f, 0}, {0.14f, 1.1f, 0.14f}, post);
+            meshkit::Box(*mesh, base + Vector3{0, 1.05f, 0}, {0.16f, 0.2f, 0.16f}, tip);
+        }
+    }
+    meshkit::Finish(*mesh);
+    GameObject& markers = level.CreateChild("Markers");
+    auto& renderer = markers.AddComponent<engine::MeshRenderer>();
+    renderer.mesh = mesh;
+    renderer.SetMaterial(b.art.props);
+}
+
+} // namespace scenes

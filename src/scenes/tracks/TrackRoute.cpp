@@ -1,0 +1,12 @@
+// Route reflection.
+#include "scenes/tracks/TrackRoute.h"
+
+namespace scenes {
+
+KES_REFLECT(TrackRoute) {
+    t.Field("waypoints", &TrackRoute::waypoints);
+    t.Field("lengthMetres", &TrackRoute::lengthMetres);
+    t.Field("rally", &TrackRoute::rally);
+}
+
+} // namespace scenes
