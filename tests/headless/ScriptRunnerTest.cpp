@@ -1,5 +1,6 @@
 // The script runner against a small scene: targets, handlers, presses and the closing count.
 #include "platform/headless/ScriptRunner.h"
+#include "platform/headless/ScriptLine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
@@ -26,6 +27,12 @@ public:
         if (label) label->text = std::to_string(count);
     }
     void Delayed(int n) { StartCoroutine(AddLater(n)); }
+    // A load that waits for the player, as a loading screen's does.
+    void HoldLoad(int scene) {
+        held = engine().scenes().LoadSceneAsync(scene);
+        held->allowSceneActivation = false;
+    }
+    std::shared_ptr<AsyncOperation> held;
     Routine AddLater(int n) {
         co_await WaitForSeconds(1.0);
         Add(n);
@@ -39,6 +46,7 @@ KES_REFLECT(Counter) {
     t.Field("panel", &Counter::panel);
     t.Handler("Add", &Counter::Add);
     t.Handler("Delayed", &Counter::Delayed);
+    t.Handler("HoldLoad", &Counter::HoldLoad);
 }
 
 struct Fixture {
@@ -55,6 +63,7 @@ struct Fixture {
                 c.panel = &panel;
                 auto& button = panel.CreateChild("Plus").AddComponent<Button>();
                 button.onClick.Bind(c, "Add", 5);
+                panel.CreateChild("PlusFifty").AddComponent<Button>().onClick.Bind(c, "Add", 50);
                 auto& hidden = root.CreateChild("Hidden");
                 hidden.AddComponent<Button>().onClick.Bind(c, "Add", 100);
                 hidden.SetActive(false);
@@ -158,6 +167,115 @@ TEST(ScriptRunner, ReferenceFieldsReadAsTheWidgetTheyPointAt) {
                        "expect active Counter.panel true\n",
                        &out);
     EXPECT_EQ(status, 0) << out;
+}
+
+// Every way a script line can ask for too much or for nonsense: a script error naming the
+// line, exit status 2, never a crash, a hang or a value quietly cut to fit.
+TEST(ScriptRunner, BadArgumentsAreScriptErrorsWithTheirLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"boot\npref set A int 99999999999\n", "line 2: '99999999999' is out of range"},
+        {"boot\ncall Counter.Add 3000000000\n", "line 2: '3000000000' is out of range"},
+        {"boot\nset Counter.count 1.5\n", "line 2: '1.5' is not a whole number"},
+        {"boot\npref set F float 1e39\n", "line 2: '1e39' is out of range for a float"},
+        {"boot\nwait 1e999\n", "line 2: '1e999' is out of range"},
+        {"boot\nwait nan\n", "line 2: 'nan' is not a number"},
+        {"boot\nseed -1\n", "line 2: '-1' is out of range (0 to 4294967295)"},
+        {"boot\nexpect field Counter.count 0 ~ -1\n", "line 2: the tolerance must not be"},
+        {"boot\n\nframes 2147483647\n", "line 3: frames takes 0 to 36000 (10 minutes"},
+        {"boot\nframes -1\n", "line 2: frames takes 0 to 36000"},
+        {"boot\nwait 1e9\n", "line 2: wait takes 0 to 600 seconds"},
+        {"boot\nclock 2020-13-45T99:99:99\n", "line 2: '2020-13-45T99:99:99' is not a date"},
+        {"boot\nclock 2021-02-29T12:00:00\n", "line 2: '2021-02-29T12:00:00' is not a date"},
+        {"boot\nclock 2024-02-29T12:00:00x\n", "line 2: '2024-02-29T12:00:00x' is not a date"},
+        {"boot\npress Button#-1\n", "line 2: bad instance number in 'Button#-1'"},
+        {"boot\npress Button#99999999999\n", "line 2: bad instance number"},
+        {"boot\npress Button#2\n", "line 2: Button#2 is out of range: 2 active Buttons are"},
+        {"boot\nset Counter.steps[-1] 4\n", "line 2: bad index in 'steps[-1]'"},
+        {"boot\nload 99\n", "line 2: no scene has build index 99"},
+        {"boot\ncall Counter.HoldLoad 0\nboot\n", "line 3: boot while a scene is loading"},
+        {"boot\ncall Counter.HoldLoad 0\nload 0\n", "line 3: load while a scene is loading"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        std::string out;
+        EXPECT_EQ(f.Run(c.script, &out), 2) << c.script << out;
+        EXPECT_NE(out.find(std::string("script error ") + c.message), std::string::npos)
+            << c.script << out;
+    }
+}
+
+// Whole numbers compare exactly at any size; a float field still takes a tolerance.
+TEST(ScriptRunner, IntegersCompareExactly) {
+    Fixture f;
+    std::string out;
+    int status = f.Run(R"(
+boot
+pref set Coin int 2147483647
+expect pref Coin 2147483647
+expect pref Coin 2147483646
+set Counter.count 16777217
+expect field Counter.count 16777217
+expect field Counter.count 16777216
+expect field Counter.count 16777216.5 ~ 1
+expect field Counter.count 16777210 ~ 7
+clock 2024-02-29T23:59:59
+)",
+                       &out);
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("FAIL line 5: expect pref Coin 2147483646\n     expected 2147483646, got "
+                       "2147483647"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("FAIL line 8"), std::string::npos) << out;
+    EXPECT_NE(out.find("4 passed, 2 failed"), std::string::npos) << out;
+}
+
+// `press Button#1` names the second button; a comment starts only where a word would.
+TEST(ScriptRunner, AHashInsideAWordIsPartOfTheTarget) {
+    Fixture f;
+    std::string out;
+    int status = f.Run("boot\npress Button#1 # the second active button\n"
+                       "expect field Counter.count 50#not a comment here?\n",
+                       &out);
+    EXPECT_EQ(status, 2) << out; // "50#not" is one word, and not a number
+    EXPECT_NE(out.find("line 3: '50#not' is not a number"), std::string::npos) << out;
+    Fixture g;
+    EXPECT_EQ(g.Run("boot\npress Button#1   # the second active button\n"
+                    "expect field Counter.count 50 #the count\n",
+                    &out),
+              0)
+        << out;
+}
+
+TEST(ScriptLine, SplitsWordsQuotesEscapesAndComments) {
+    struct Case {
+        const char* raw;
+        std::vector<std::string> words;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"press Button#7", {"press", "Button#7"}, "press Button#7"},
+        {"press Button#7 # the seventh", {"press", "Button#7"}, "press Button#7"},
+        {"# a whole comment", {}, ""},
+        {"\t#tab first", {}, ""},
+        {"type F \"a\\nb\"", {"type", "F", "a\nb"}, "type F \"a\\nb\""},
+        {R"(type F "say \"hi\" \\ #not a comment")",
+         {"type", "F", R"(say "hi" \ #not a comment)"},
+         R"(type F "say \"hi\" \\ #not a comment")"},
+        {"type F \"x\"#y", {"type", "F", "x#y"}, "type F \"x\"#y"},
+        {"expect pref K \"\"  # empty", {"expect", "pref", "K", ""}, "expect pref K \"\""},
+    };
+    for (const Case& c : cases) {
+        headless::ScriptLine line;
+        std::string error;
+        ASSERT_TRUE(headless::ScriptLine::Parse(1, c.raw, line, error)) << c.raw << error;
+        EXPECT_EQ(line.words, c.words) << c.raw;
+        EXPECT_EQ(line.text, c.text) << c.raw;
+    }
 }
 
 } // namespace

@@ -48,9 +48,7 @@ void CallHandler(ScriptRunner& r, const ScriptLine& line) {
     Value arg;
     if (h->arg != ValueKind::None) {
         Need(line, 3);
-        if (!ParseValue(h->arg, line.words[2], arg))
-            throw ScriptError{"'" + line.words[2] + "' is not a " + KindName(h->arg) + " for " +
-                              method};
+        arg = ParseFor(h->arg, line.words[2], method);
     }
     h->invoke(*owner, arg);
 }
@@ -67,7 +65,7 @@ void Press(ScriptRunner& r, const ScriptLine& line) {
 
 void Slide(ScriptRunner& r, const ScriptLine& line) {
     Target t = r.Resolve(line, 1);
-    float value = static_cast<float>(Number(line, 2));
+    float value = Float(line, 2);
     if (auto* s = t.Find<Slider>()) {
         if (s->interactable && s->isActiveAndEnabled())
             s->SetValue(value);
@@ -124,7 +122,7 @@ void Pref(ScriptRunner& r, const ScriptLine& line) {
     if (type == "int")
         prefs.SetInt(key, Integer(line, 4));
     else if (type == "float")
-        prefs.SetFloat(key, static_cast<float>(Number(line, 4)));
+        prefs.SetFloat(key, Float(line, 4));
     else if (type == "string")
         prefs.SetString(key, line.words[4]);
     else
@@ -146,8 +144,18 @@ void RunUntilScene(ScriptRunner& r, const ScriptLine& line) {
     }
 }
 
+void RunFrames(ScriptRunner& r, const ScriptLine& line) {
+    int frames = Integer(line, 1);
+    if (frames < 0 || frames > r.maxFrames())
+        throw ScriptError{"frames takes 0 to " + std::to_string(r.maxFrames()) +
+                          " (10 minutes of game time)"};
+    r.Frames(frames);
+}
+
 void Wait(ScriptRunner& r, const ScriptLine& line) {
     double seconds = Number(line, 1);
+    if (seconds < 0 || seconds > ScriptRunner::kMaxCommandSeconds)
+        throw ScriptError{"wait takes 0 to 600 seconds (10 minutes of game time)"};
     double until = r.engine().time().unscaledTime + seconds - 1e-9;
     while (r.engine().time().unscaledTime < until)
         r.Frames(1);
@@ -157,7 +165,7 @@ void Input(ScriptRunner& r, const ScriptLine& line) {
     Need(line, 3);
     if ((line.words.size() - 1) % 2 != 0) throw ScriptError{"input takes NAME VALUE pairs"};
     for (size_t i = 1; i + 1 < line.words.size(); i += 2)
-        r.engine().input().SetAxis(line.words[i], static_cast<float>(Number(line, i + 1)));
+        r.engine().input().SetAxis(line.words[i], Float(line, i + 1));
 }
 
 void Ad(ScriptRunner& r, const ScriptLine& line) {
@@ -194,12 +202,30 @@ void Permission(ScriptRunner& r, const ScriptLine& line) {
 }
 
 void Clock(ScriptRunner& r, const ScriptLine& line) {
-    Need(line, 2);
-    LocalDateTime d;
-    if (std::sscanf(line.words[1].c_str(), "%d-%d-%dT%d:%d:%d", &d.year, &d.month, &d.day, &d.hour,
-                    &d.minute, &d.second) != 6)
-        throw ScriptError{"clock takes YYYY-MM-DDTHH:MM:SS"};
+    LocalDateTime d = DateTime(line, 1);
     r.engine().clock().Set(DeviceClock::FromLocal(d), r.engine().time().realtimeSinceStartup);
+}
+
+// A load started now would queue behind the one under way and wait for it, which may never end
+// (a loading screen that holds its scene until the player moves on).
+void RefuseDuringALoad(ScriptRunner& r, const std::string& command) {
+    if (r.engine().scenes().loading())
+        throw ScriptError{command + " while a scene is loading: wait for it with 'until scene N'"};
+}
+
+void Load(ScriptRunner& r, const ScriptLine& line) {
+    int index = Integer(line, 1);
+    if (!r.engine().scenes().IsRegistered(index))
+        throw ScriptError{"no scene has build index " + std::to_string(index)};
+    RefuseDuringALoad(r, "load");
+    r.engine().scenes().LoadSceneNow(index);
+    r.Frames(1);
+}
+
+void BootCommand(ScriptRunner& r, const ScriptLine&) {
+    RefuseDuringALoad(r, "boot");
+    r.Boot();
+    r.Frames(1);
 }
 
 void Dump(ScriptRunner& r, const ScriptLine& line) {
@@ -220,24 +246,14 @@ void Dump(ScriptRunner& r, const ScriptLine& line) {
 const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
     static const std::map<std::string, Command> table{
         {"pref", {"pref set KEY int|float|string VALUE | pref del KEY | pref clear", Pref}},
-        {"load",
-         {"load INDEX   (load a scene at once and run one frame)",
-          [](ScriptRunner& r, const ScriptLine& l) {
-              r.engine().scenes().LoadSceneNow(Integer(l, 1));
-              r.Frames(1);
-          }}},
-        {"boot",
-         {"boot   (start at scene 0 as the game does)",
-          [](ScriptRunner& r, const ScriptLine&) {
-              r.Boot();
-              r.Frames(1);
-          }}},
+        {"load", {"load INDEX   (load a scene at once and run one frame)", Load}},
+        {"boot", {"boot   (start at scene 0 as the game does)", BootCommand}},
         {"until",
          {"until scene INDEX   (frames until that scene is active; fails after 20 s)",
           RunUntilScene}},
-        {"frames",
-         {"frames N", [](ScriptRunner& r, const ScriptLine& l) { r.Frames(Integer(l, 1)); }}},
-        {"wait", {"wait SECONDS   (frames until that much unscaled time has passed)", Wait}},
+        {"frames", {"frames N   (at most 10 minutes of game time)", RunFrames}},
+        {"wait",
+         {"wait SECONDS   (frames until that much unscaled time has passed, at most 600)", Wait}},
         {"call", {"call Component.Method [ARG]", CallHandler}},
         {"set", {"set TARGET VALUE", SetField}},
         {"press", {"press TARGET   (a player's click on a button)", Press}},
@@ -258,7 +274,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
         {"seed",
          {"seed N",
           [](ScriptRunner& r, const ScriptLine& l) {
-              r.engine().random().Seed(static_cast<uint32_t>(Integer(l, 1)));
+              r.engine().random().Seed(static_cast<uint32_t>(IntegerIn(l, 1, 0, UINT32_MAX)));
           }}},
         {"expect",
          {"expect pref KEY VALUE|absent | text TARGET \"TEXT\" | active TARGET true|false | color "
@@ -272,7 +288,8 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
 
 std::string ScriptRunner::Help() {
     std::ostringstream out;
-    out << "Script commands (one a line, # starts a comment, strings in double quotes):\n";
+    out << "Script commands (one a line; a # at the start of a word starts a comment; strings in\n"
+           "double quotes, with \\\" \\\\ and \\n inside):\n";
     for (const auto& [name, command] : Commands())
         out << "  " << command.usage << "\n";
     out << "Targets: Component.Field, Component.Field[i], Component#n (n-th active, from 0),\n"

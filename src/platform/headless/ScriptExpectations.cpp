@@ -36,10 +36,13 @@ void ExpectPref(ScriptRunner& r, const ScriptLine& line) {
     switch (found->type) {
     case prefs::ValueType::Int:
     case prefs::ValueType::Float: {
+        Value actual = found->type == prefs::ValueType::Int ? Value(found->i) : Value(found->f);
         Value want;
-        double actual = found->type == prefs::ValueType::Int ? found->i : found->f;
-        if (!ParseValue(ValueKind::Double, expected, want))
-            return r.Fail(line, expected, ToString(actual));
+        try {
+            want = NumberValue(line, 3);
+        } catch (const ScriptError&) {
+            return r.Fail(line, expected, ToString(actual)); // "absent", or a text
+        }
         return r.ExpectEqual(line, want, actual);
     }
     case prefs::ValueType::String:
@@ -78,9 +81,7 @@ void ExpectActive(ScriptRunner& r, const ScriptLine& line) {
 void ExpectColor(ScriptRunner& r, const ScriptLine& line) {
     Need(line, 7);
     Target t = r.Resolve(line, 2);
-    Value want;
-    if (!ParseValue(ValueKind::Color, JoinValue(line, 3), want))
-        throw ScriptError{"expect R G B A"};
+    Value want = ParseFor(ValueKind::Color, JoinValue(line, 3), "a colour (R G B A)");
     Value actual;
     if (IsValueField(t))
         actual = t.Read();
@@ -113,7 +114,7 @@ void ExpectValue(ScriptRunner& r, const ScriptLine& line) {
         actual = sb->value();
     else
         throw ScriptError{"no value at " + line.words[2]};
-    r.ExpectEqual(line, Number(line, 3), actual);
+    r.ExpectEqual(line, NumberValue(line, 3), actual);
 }
 
 void ExpectField(ScriptRunner& r, const ScriptLine& line) {
@@ -128,7 +129,7 @@ void ExpectField(ScriptRunner& r, const ScriptLine& line) {
     case ValueKind::Int:
     case ValueKind::Float:
     case ValueKind::Double:
-        return r.ExpectEqual(line, Number(line, 3), actual);
+        return r.ExpectEqual(line, NumberValue(line, 3), actual);
     default:
         return r.ExpectEqual(line, ParseFor(*t.property, text), actual);
     }

@@ -1,4 +1,5 @@
-// Script line splitting: words, quoted strings with \" and \\ escapes, # comments.
+// Script line splitting: words, quoted strings with \", \\ and \n escapes, and comments that
+// start with a # at the start of a word (so `Button#7` stays one word).
 #include "platform/headless/ScriptLine.h"
 
 namespace headless {
@@ -19,8 +20,12 @@ bool ScriptLine::Parse(int number, const std::string& raw, ScriptLine& out, std:
     for (size_t i = 0; i < raw.size(); ++i) {
         char c = raw[i];
         if (inQuotes) {
-            if (c == '\\' && i + 1 < raw.size() && (raw[i + 1] == '"' || raw[i + 1] == '\\')) {
+            char next = i + 1 < raw.size() ? raw[i + 1] : '\0';
+            if (c == '\\' && (next == '"' || next == '\\')) {
                 word += raw[++i];
+            } else if (c == '\\' && next == 'n') {
+                word += '\n';
+                ++i;
             } else if (c == '"') {
                 inQuotes = false;
             } else {
@@ -28,7 +33,7 @@ bool ScriptLine::Parse(int number, const std::string& raw, ScriptLine& out, std:
             }
             continue;
         }
-        if (c == '#') {
+        if (c == '#' && !inWord) {
             end = i;
             break;
         }

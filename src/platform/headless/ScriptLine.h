@@ -1,4 +1,5 @@
-// One line of a headless script split into words; double quotes keep spaces inside a word.
+// One line of a headless script split into words; double quotes keep spaces inside a word, and
+// a # at the start of a word begins a comment.
 #pragma once
 
 #include <string>

@@ -1,6 +1,8 @@
 // The script loop: parse, dispatch, count.
 #include "platform/headless/ScriptRunner.h"
 
+#include "platform/headless/ScriptArgs.h"
+
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -68,11 +70,9 @@ void ScriptRunner::Fail(const ScriptLine& line, const std::string& expected,
 double ScriptRunner::Tolerance(const ScriptLine& line) const {
     const auto& w = line.words;
     if (w.size() >= 2 && w[w.size() - 2] == "~") {
-        try {
-            return std::stod(w.back());
-        } catch (...) {
-            throw ScriptError{"bad tolerance"};
-        }
+        double tolerance = Number(line, w.size() - 1);
+        if (tolerance < 0) throw ScriptError{"the tolerance must not be negative"};
+        return tolerance;
     }
     return 1e-4;
 }
@@ -80,7 +80,15 @@ double ScriptRunner::Tolerance(const ScriptLine& line) const {
 void ScriptRunner::ExpectEqual(const ScriptLine& line, const Value& expected, const Value& actual) {
     double a, b;
     bool equal;
-    if (AsNumber(expected, a) && AsNumber(actual, b)) {
+    const int* wantInt = std::get_if<int>(&expected);
+    const int* haveInt = std::get_if<int>(&actual);
+    if (wantInt && haveInt) {
+        // Exact unless the line allows a difference: a float holds no whole number past 2^24.
+        const auto& w = line.words;
+        bool tolerant = w.size() >= 2 && w[w.size() - 2] == "~";
+        double difference = std::fabs(static_cast<double>(*wantInt) - *haveInt);
+        equal = difference <= (tolerant ? Tolerance(line) : 0.0);
+    } else if (AsNumber(expected, a) && AsNumber(actual, b)) {
         equal = std::fabs(a - b) <= Tolerance(line);
     } else if (std::holds_alternative<Color>(expected) && std::holds_alternative<Color>(actual)) {
         Color x = std::get<Color>(expected), y = std::get<Color>(actual);

@@ -31,13 +31,19 @@ public:
     static const std::map<std::string, Command>& Commands();
     static std::string Help();
 
+    // The most game time one command may run: a longer wait is a mistake in the script, and
+    // would look like a hang.
+    static constexpr double kMaxCommandSeconds = 600;
+    int maxFrames() const { return static_cast<int>(kMaxCommandSeconds / frameSeconds_ + 1e-9); }
+
     // Used by the commands.
     engine::Engine& engine() { return engine_; }
     std::ostream& out() { return out_; }
     void Frames(int n);
     void Pass(const ScriptLine& line);
     void Fail(const ScriptLine& line, const std::string& expected, const std::string& actual);
-    // Compares as the line asks: numbers within 1e-4 unless it ends with "~ TOLERANCE".
+    // Compares as the line asks: two ints exactly and other numbers within 1e-4, unless the line
+    // ends with "~ TOLERANCE".
     void ExpectEqual(const ScriptLine& line, const engine::Value& expected,
                      const engine::Value& actual);
     Target Resolve(const ScriptLine& line, size_t word);

@@ -1,6 +1,8 @@
 // Resolution of script targets against the live scene and the reflection registry.
 #include "platform/headless/TargetResolver.h"
 
+#include <charconv>
+
 namespace headless {
 
 using namespace engine;
@@ -13,30 +15,40 @@ struct Segment {
     std::optional<size_t> index;
 };
 
+// Digits only, no sign, and small enough for any scene: no list or count comes near it.
+constexpr size_t kMaxOrdinal = 1'000'000;
+
+bool ParseOrdinal(std::string_view digits, size_t& out) {
+    if (digits.empty() || digits.size() > 7 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    std::from_chars(digits.data(), digits.data() + digits.size(), out);
+    return out <= kMaxOrdinal;
+}
+
 bool ParseSegment(const std::string& text, Segment& out, std::string& error) {
     out = Segment{};
     std::string s = text;
     if (auto open = s.find('['); open != std::string::npos) {
         auto close = s.find(']', open);
-        if (close == std::string::npos || close != s.size() - 1) {
-            error = "bad index in '" + text + "'";
+        size_t index = 0;
+        if (close == std::string::npos || close != s.size() - 1 ||
+            !ParseOrdinal(std::string_view(s).substr(open + 1, close - open - 1), index)) {
+            error = "bad index in '" + text + "': give a number from 0 to " +
+                    std::to_string(kMaxOrdinal);
             return false;
         }
-        try {
-            out.index = std::stoul(s.substr(open + 1, close - open - 1));
-        } catch (...) {
-            error = "bad index in '" + text + "'";
-            return false;
-        }
+        out.index = index;
         s = s.substr(0, open);
     }
     if (auto hash = s.find('#'); hash != std::string::npos) {
-        try {
-            out.nth = std::stoi(s.substr(hash + 1));
-        } catch (...) {
-            error = "bad instance number in '" + text + "'";
+        size_t nth = 0;
+        if (!ParseOrdinal(std::string_view(s).substr(hash + 1), nth)) {
+            error = "bad instance number in '" + text + "': give a number from 0 to " +
+                    std::to_string(kMaxOrdinal);
             return false;
         }
+        out.nth = static_cast<int>(nth);
         s = s.substr(0, hash);
     }
     out.name = s;
@@ -81,20 +93,26 @@ GameObject* Target::gameObject() const {
     return OwningObject(object ? object : owner);
 }
 
-Component* TargetResolver::FindComponent(const std::string& typeName, int nth) const {
-    std::vector<Component*> active, all;
+TargetResolver::Matches TargetResolver::Matching(const std::string& typeName) const {
+    Matches found;
     engine_.world().ForEachObject(
         [&](GameObject& go) {
             for (const auto& c : go.components())
                 if (c->Type().IsA(typeName)) {
-                    all.push_back(c.get());
-                    if (go.activeInHierarchy()) active.push_back(c.get());
+                    found.all.push_back(c.get());
+                    if (go.activeInHierarchy()) found.active.push_back(c.get());
                 }
             return true;
         },
         true);
-    if (nth < static_cast<int>(active.size())) return active[nth];
-    if (active.empty() && nth == 0 && !all.empty()) return all.front();
+    return found;
+}
+
+Component* TargetResolver::FindComponent(const std::string& typeName, int nth) const {
+    Matches found = Matching(typeName);
+    if (nth < 0) return nullptr;
+    if (nth < static_cast<int>(found.active.size())) return found.active[nth];
+    if (found.active.empty() && nth == 0 && !found.all.empty()) return found.all.front();
     return nullptr;
 }
 
@@ -129,7 +147,11 @@ std::optional<Target> TargetResolver::Resolve(const std::string& path, std::stri
         if (!ParseSegment(head, seg, error)) return std::nullopt;
         current = FindComponent(seg.name, seg.nth);
         if (!current) {
-            error = "no component " + head + " in the scene";
+            size_t active = Matching(seg.name).active.size();
+            error = seg.nth > 0 && active > 0
+                        ? head + " is out of range: " + std::to_string(active) + " active " +
+                              seg.name + (active == 1 ? " is" : "s are") + " in the scene"
+                        : "no component " + head + " in the scene";
             return std::nullopt;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace headless {
 
@@ -34,6 +35,11 @@ public:
     engine::Component* FindComponent(const std::string& typeName, int nth) const;
 
 private:
+    struct Matches {
+        std::vector<engine::Component*> active, all; // in hierarchy order
+    };
+    Matches Matching(const std::string& typeName) const;
+
     engine::Engine& engine_;
 };
 
