@@ -1,7 +1,9 @@
-// The car-part primitives face outwards (the renderer culls back faces, so a wrong winding is a
-// hole in the car) and the recipes' outlines are convex (their sides are drawn as fans).
+// The car-part and track-prop primitives face outwards (the renderer culls back faces, so a wrong
+// winding is a hole in the car) and the recipes' outlines are convex (their sides are drawn as
+// fans).
 #include "scenes/cars/CarShapes.h"
 #include "scenes/cars/CarModels.h"
+#include "scenes/tracks/MeshKit.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,44 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   // Inside the tyre's section, on the near side of the ring.
                   {0, 0.9f, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The track props and the shared toolkit's own faces, built the same way.
+INSTANTIATE_TEST_SUITE_P(
+    TrackProps, CarShape,
+    ::testing::Values(
+        ShapeCase{"QuadFacingItsWinding",
+                  [](Mesh& m) {
+                      engine::meshkit::Quad(m, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                            Color::White());
+                  },
+                  {0.5f, 0.5f, -1}},
+        ShapeCase{"BoxWithoutItsBack",
+                  [](Mesh& m) {
+                      Box(m, {}, {1, 1, 1}, Color::White(), {}, kAllFaces & ~kNegZ);
+                  },
+                  {}},
+        ShapeCase{"Rock",
+                  [](Mesh& m) {
+                      scenes::meshkit::Rock(m, {3, 1, 2}, 0.8f, 7, Color::White());
+                  },
+                  {3, 1, 2}},
+        ShapeCase{"Cylinder",
+                  [](Mesh& m) {
+                      scenes::meshkit::Cylinder(m, {0, 0, 0}, 0.4f, 0.3f, 8, Color::White());
+                  },
+                  {0, 0.15f, 0}},
+        ShapeCase{"Cone",
+                  [](Mesh& m) {
+                      scenes::meshkit::Cone(m, {0, 0, 0}, 0.4f, 1, 8, Color::White());
+                  },
+                  {0, 0.2f, 0}},
+        ShapeCase{"TurnedDisc",
+                  [](Mesh& m) {
+                      scenes::meshkit::Disc(m, {1, 1, 1}, 0.5f, 0.1f, 12, Color::White(),
+                                            Quaternion::Euler(0, 60, 0));
+                  },
+                  {1, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CarShape, ClippingKeepsTheSideOfTheLine) {

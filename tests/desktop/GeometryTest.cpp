@@ -150,7 +150,7 @@ TEST(DesktopMeshChunks, MeasureHowFarACoarserLevelStrays) {
     EXPECT_LT(plane.triangles.size(), flat.triangles.size());
     EXPECT_LT(plane.error, 1e-3f);
 
-    auto post = sample_scenes::Box({0.5f, 3, 0.5f});
+    auto post = sample_scenes::BoxMesh({0.5f, 3, 0.5f});
     for (auto& v : post->vertices)
         v = v + engine::Vector3{2, 2, 2}; // inside one 8 m cell
     std::vector<bool> none(post->vertices.size(), false);
@@ -161,7 +161,7 @@ TEST(DesktopMeshChunks, MeasureHowFarACoarserLevelStrays) {
 
 TEST(DesktopMeshChunks, SmallMeshesStayWholeAndBadIndicesAreDropped) {
     // Few triangles, or many in a small space (a detailed car): one piece.
-    for (auto mesh : {sample_scenes::Box({1, 1, 1}), sample_scenes::Terrain(64, 0.05f)}) {
+    for (auto mesh : {sample_scenes::BoxMesh({1, 1, 1}), sample_scenes::Terrain(64, 0.05f)}) {
         desktop::ChunkedIndices chunked = desktop::ChunkTriangles(*mesh, 1024, 8);
         ASSERT_EQ(chunked.chunks.size(), 1u);
         EXPECT_EQ(chunked.chunks[0].levelCount, 1);

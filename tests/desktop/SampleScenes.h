@@ -6,7 +6,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshKit.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -27,32 +27,8 @@ constexpr int kHeavyScene = 101;
 constexpr engine::Rect kWidgetRect{140, 510, 200, 100};
 constexpr Color kWidgetColor{0.1f, 0.9f, 0.2f, 1};
 
-// A quad with corners centre +- u +- v facing along Cross(v, u): front faces wind clockwise
-// seen from the front, as the engine's meshes do.
-inline void AddFace(engine::Mesh& m, Vector3 centre, Vector3 u, Vector3 v, Color color) {
-    Vector3 normal = Vector3::Cross(v, u).Normalized();
-    auto base = static_cast<uint32_t>(m.vertices.size());
-    for (Vector3 p : {centre - u - v, centre - u + v, centre + u + v, centre + u - v}) {
-        m.vertices.push_back(p);
-        m.normals.push_back(normal);
-        m.uvs.push_back({});
-        m.colors.push_back(color);
-    }
-    m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-}
-
-inline std::shared_ptr<engine::Mesh> Box(Vector3 size, Color color = Color::White()) {
-    auto m = std::make_shared<engine::Mesh>("Box");
-    Vector3 x{size.x * 0.5f, 0, 0}, y{0, size.y * 0.5f, 0}, z{0, 0, size.z * 0.5f};
-    AddFace(*m, y, x, z, color);
-    AddFace(*m, -y, z, x, color);
-    AddFace(*m, x, z, y, color);
-    AddFace(*m, -x, y, z, color);
-    AddFace(*m, z, y, x, color);
-    AddFace(*m, -z, x, y, color);
-    m->RecalculateBounds();
-    return m;
-}
+using engine::meshkit::AddRenderer;
+using engine::meshkit::BoxMesh;
 
 inline float TerrainHeight(float x, float z) {
     return 2.5f * std::sin(x * 0.05f) * std::cos(z * 0.043f) +
@@ -89,14 +65,6 @@ inline std::shared_ptr<engine::Material> MaterialOf(const char* shader, Color ba
     return m;
 }
 
-inline engine::MeshRenderer& AddRenderer(engine::GameObject& go, std::shared_ptr<engine::Mesh> mesh,
-                                         std::shared_ptr<engine::Material> material) {
-    auto& r = go.AddComponent<engine::MeshRenderer>();
-    r.mesh = std::move(mesh);
-    r.SetMaterial(std::move(material));
-    return r;
-}
-
 inline void AddSunAndSky(engine::Scene& scene) {
     auto& sun = scene.CreateObject("Sun");
     sun.transform().SetLocalEulerAngles({50, -30, 0});
@@ -127,24 +95,25 @@ inline void AddCar(engine::Scene& scene, Vector3 position, float yawDegrees, Col
     auto& car = scene.CreateObject("Car");
     car.transform().SetLocalPosition(position);
     car.transform().SetLocalEulerAngles({0, yawDegrees, 0});
-    AddRenderer(car.CreateChild("Body"), Box({1.8f, 0.7f, 4.2f}), MaterialOf("Paint", paint, 0.5f))
+    AddRenderer(car.CreateChild("Body"), BoxMesh({1.8f, 0.7f, 4.2f}),
+                MaterialOf("Paint", paint, 0.5f))
         .gameObject()
         .transform()
         .SetLocalPosition({0, 0.75f, 0});
     auto& cabin = car.CreateChild("Cabin");
     cabin.transform().SetLocalPosition({0, 1.4f, -0.3f});
-    AddRenderer(cabin, Box({1.6f, 0.6f, 2.0f}), MaterialOf("Paint", paint, 0.5f));
+    AddRenderer(cabin, BoxMesh({1.6f, 0.6f, 2.0f}), MaterialOf("Paint", paint, 0.5f));
     auto glass = std::make_shared<engine::Material>("Glass", "Glass");
     glass->SetColor("_DiffuseColor", {0.1f, 0.12f, 0.15f, 0.5f});
     glass->SetColor("_BaseColor", {1, 1, 1, 0.6f});
     auto& windscreen = cabin.CreateChild("Windscreen");
     windscreen.transform().SetLocalPosition({0, 0, 1.02f});
-    AddRenderer(windscreen, Box({1.5f, 0.5f, 0.04f}), glass);
+    AddRenderer(windscreen, BoxMesh({1.5f, 0.5f, 0.04f}), glass);
     for (float x : {-0.95f, 0.95f})
         for (float z : {-1.3f, 1.4f}) {
             auto& wheel = car.CreateChild("Wheel");
             wheel.transform().SetLocalPosition({x, 0.38f, z});
-            AddRenderer(wheel, Box({0.3f, 0.76f, 0.76f}, {0.1f, 0.1f, 0.1f, 1}),
+            AddRenderer(wheel, BoxMesh({0.3f, 0.76f, 0.76f}, {0.1f, 0.1f, 0.1f, 1}),
                         MaterialOf("Lit", Color::White()));
         }
 }
@@ -160,7 +129,7 @@ inline void BuildSmall(engine::Scene& scene) {
     auto& cube = scene.CreateObject("Cube");
     cube.transform().SetLocalPosition({0, 3, 0});
     cube.transform().SetLocalEulerAngles({0, 35, 0});
-    AddRenderer(cube, Box({2, 2, 2}), MaterialOf("Paint", {0.8f, 0.1f, 0.1f, 1}, 0.4f));
+    AddRenderer(cube, BoxMesh({2, 2, 2}), MaterialOf("Paint", {0.8f, 0.1f, 0.1f, 1}, 0.4f));
     auto& canvas = AddCanvas(scene);
     AddImage(canvas, "Widget", kWidgetRect, kWidgetColor);
 }

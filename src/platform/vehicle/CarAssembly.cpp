@@ -3,7 +3,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshKit.h"
 #include "platform/vehicle/KitMeshes.h"
 
 namespace vehicle {
@@ -77,17 +77,13 @@ CarAssembly BuildTestCar(engine::Scene& scene, const CarTuning& tuning) {
 
     auto paint = std::make_shared<engine::Material>(tuning.name + " paint");
     paint->SetColorMain({0.8f, 0.35f, 0.1f, 1});
-    auto& body = car.chassis->AddComponent<engine::MeshRenderer>();
-    body.mesh = BoxMesh(tuning.chassisSize);
-    body.SetMaterial(paint);
+    engine::meshkit::AddRenderer(*car.chassis, engine::meshkit::BoxMesh(tuning.chassisSize), paint);
 
     auto tyre = std::make_shared<engine::Material>("Tyre");
     tyre->SetColorMain({0.08f, 0.08f, 0.08f, 1});
     auto wheelMesh = WheelMesh(tuning.wheelRadius, tuning.wheelWidth);
     for (engine::Transform* model : car.wheelModels) {
-        auto& renderer = model->gameObject().AddComponent<engine::MeshRenderer>();
-        renderer.mesh = wheelMesh;
-        renderer.SetMaterial(tyre);
+        engine::meshkit::AddRenderer(model->gameObject(), wheelMesh, tyre);
     }
     return car;
 }

@@ -1,35 +1,11 @@
-// Box and wheel meshes, wound outwards.
+// The test car's wheel mesh, wound outwards.
 #include "platform/vehicle/KitMeshes.h"
 
 #include <cmath>
-#include <utility>
 
 namespace vehicle {
 
 using engine::Vector3;
-
-std::shared_ptr<engine::Mesh> BoxMesh(Vector3 size) {
-    auto mesh = std::make_shared<engine::Mesh>("Box");
-    Vector3 h = size * 0.5f;
-    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    for (const Vector3& n : normals) {
-        // Two axes across the face with u x v = n.
-        Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-        Vector3 v = Vector3::Cross(n, u);
-        auto base = static_cast<uint32_t>(mesh->vertices.size());
-        for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
-            Vector3 p = n + u * a + v * b;
-            mesh->vertices.push_back(Vector3::Scale(p, h));
-            mesh->normals.push_back(n);
-            mesh->uvs.push_back({(a + 1) / 2, (b + 1) / 2});
-        }
-        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u})
-            mesh->triangles.push_back(base + i);
-    }
-    mesh->RecalculateBounds();
-    return mesh;
-}
 
 std::shared_ptr<engine::Mesh> WheelMesh(float radius, float width, int segments) {
     auto mesh = std::make_shared<engine::Mesh>("Wheel");

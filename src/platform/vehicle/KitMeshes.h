@@ -1,4 +1,4 @@
-// Programmer-art meshes for the kit's test car and course.
+// The kit test car's wheel (its body is a box from the mesh toolkit).
 #pragma once
 
 #include "platform/render/Mesh.h"
@@ -7,8 +7,6 @@
 
 namespace vehicle {
 
-// A box of `size` around the origin.
-std::shared_ptr<engine::Mesh> BoxMesh(engine::Vector3 size);
 // A wheel: a cylinder along X around the origin.
 std::shared_ptr<engine::Mesh> WheelMesh(float radius, float width, int segments = 16);
 

@@ -75,9 +75,7 @@ void FitLayout(vehicle::CarTuning& t, const CarBodySize& s) {
 void Renderer(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
               std::shared_ptr<Material> material) {
     if (!mesh || mesh->triangles.empty()) return;
-    auto& renderer = parent.CreateChild(name).AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetMaterial(std::move(material));
+    carshapes::AddRenderer(parent.CreateChild(name), std::move(mesh), std::move(material));
 }
 
 // A whip flag at the rear corner; the garage shows it when one is fitted.

@@ -8,37 +8,9 @@
 
 namespace scenes::carshapes {
 
+using engine::meshkit::Triangle;
+
 namespace {
-
-uint32_t AddVertex(Mesh& mesh, Vector3 p, Vector3 n, Color c, Vector2 uv) {
-    mesh.vertices.push_back(p);
-    mesh.normals.push_back(n);
-    mesh.colors.push_back(c);
-    mesh.uvs.push_back(uv);
-    return static_cast<uint32_t>(mesh.vertices.size() - 1);
-}
-
-Vector3 FaceNormal(Vector3 a, Vector3 b, Vector3 c) {
-    return Vector3::Cross(b - a, c - a);
-}
-
-constexpr float kTinyArea = 1e-10f;
-
-// A triangle with its own normals, turned to face `outward`; slivers are dropped.
-void Triangle(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 na, Vector3 nb, Vector3 nc,
-              Color color, Vector3 outward, Vector2 ua = {}, Vector2 ub = {}, Vector2 uc = {}) {
-    Vector3 n = FaceNormal(a, b, c);
-    if (Vector3::Dot(n, n) < kTinyArea) return;
-    if (Vector3::Dot(n, outward) < 0) {
-        std::swap(b, c);
-        std::swap(nb, nc);
-        std::swap(ub, uc);
-    }
-    uint32_t ia = AddVertex(mesh, a, na, color, ua);
-    uint32_t ib = AddVertex(mesh, b, nb, color, ub);
-    uint32_t ic = AddVertex(mesh, c, nc, color, uc);
-    mesh.triangles.insert(mesh.triangles.end(), {ia, ib, ic});
-}
 
 // A convex polygon as a fan from its first corner, flat-shaded.
 void Fan(Mesh& mesh, const std::vector<Vector3>& corners, Color color, Vector3 outward) {
@@ -60,24 +32,6 @@ float HalfWidth::At(float y) const {
     if (yHigh - yLow < 1e-6f) return low;
     float t = std::clamp((y - yLow) / (yHigh - yLow), 0.f, 1.f);
     return low + (high - low) * t;
-}
-
-std::shared_ptr<Mesh> NewMesh(std::string name) {
-    return std::make_shared<Mesh>(std::move(name));
-}
-
-void Finish(Mesh& mesh) {
-    mesh.RecalculateBounds();
-    mesh.MarkChanged();
-}
-
-void Quad(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, Vector3 outward) {
-    Vector3 n = FaceNormal(a, b, c);
-    if (Vector3::Dot(n, n) < kTinyArea) n = FaceNormal(a, c, d);
-    if (Vector3::Dot(n, outward) < 0) n = -n;
-    n = n.Normalized();
-    Triangle(mesh, a, b, c, n, n, n, color, outward, {0, 0}, {1, 0}, {1, 1});
-    Triangle(mesh, a, c, d, n, n, n, color, outward, {0, 0}, {1, 1}, {0, 1});
 }
 
 void Prism(Mesh& mesh, const Outline& side, HalfWidth halfWidth, Color color) {
@@ -102,24 +56,6 @@ void Prism(Mesh& mesh, const Outline& side, HalfWidth halfWidth, Color color) {
         for (size_t i = 0; i < n; ++i)
             cap.push_back(corner(i, sign));
         Fan(mesh, cap, color, {sign, 0, 0});
-    }
-}
-
-void Box(Mesh& mesh, Vector3 centre, Vector3 size, Color color, Quaternion rotation,
-         unsigned faces) {
-    Vector3 h = size * 0.5f;
-    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    for (int face = 0; face < 6; ++face) {
-        if (!(faces & (1u << face))) continue;
-        const Vector3& n = normals[face];
-        Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-        Vector3 v = Vector3::Cross(n, u);
-        Vector3 c[4];
-        int k = 0;
-        for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
-            c[k++] = centre + rotation * Vector3::Scale(n + u * a + v * b, h);
-        Quad(mesh, c[0], c[1], c[2], c[3], color, rotation * n);
     }
 }
 

@@ -3,7 +3,7 @@
 // so that Cross(b - a, c - a) points out of the part, as the renderer expects.
 #pragma once
 
-#include "platform/render/Mesh.h"
+#include "platform/render/MeshKit.h"
 
 #include <memory>
 #include <string>
@@ -27,25 +27,22 @@ struct HalfWidth {
     float At(float y) const;
 };
 
-std::shared_ptr<Mesh> NewMesh(std::string name);
-// Bounds after a batch of appends (the builders do not keep them).
-void Finish(Mesh& mesh);
+using engine::meshkit::AddRenderer;
+using engine::meshkit::Box;
+using engine::meshkit::Finish;
+using engine::meshkit::kAllFaces;
+using engine::meshkit::NewMesh;
+using engine::meshkit::Quad;
+using enum engine::meshkit::BoxFaces;
 
 // A convex prism across the car between its two sides.
 void Prism(Mesh& mesh, const Outline& side, HalfWidth halfWidth, Color color);
-// Faces of a box by their outward axis before rotation, for boxes whose back is never seen.
-enum BoxFaces : unsigned { kPosX = 1, kNegX = 2, kPosY = 4, kNegY = 8, kPosZ = 16, kNegZ = 32 };
-constexpr unsigned kAllFaces = 63;
-void Box(Mesh& mesh, Vector3 centre, Vector3 size, Color color, Quaternion rotation = {},
-         unsigned faces = kAllFaces);
 // A round (or, with few sides, square) bar from a to b.
 void Tube(Mesh& mesh, Vector3 a, Vector3 b, float radius, int sides, Color color, bool caps = true);
 // A surface turned about the x axis from (x, radius) points; the side on the left of the walk
 // from point to point (x to the right, radius up) is its outside.
 void Lathe(Mesh& mesh, const std::vector<Vector2>& section, int sides, Color color,
            float uRepeat = 1);
-// One flat face; turned to face `outward` whatever order the corners come in.
-void Quad(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color, Vector3 outward);
 
 // The part of a convex outline on the side of the line n . p <= offset.
 Outline Clip(const Outline& outline, Vector2 n, float offset);

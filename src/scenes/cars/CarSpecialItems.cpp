@@ -16,9 +16,7 @@ namespace {
 
 void Draw(GameObject& go, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
     Finish(*mesh);
-    auto& renderer = go.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetMaterial(std::move(material));
+    AddRenderer(go, std::move(mesh), std::move(material));
 }
 
 // An item: its object, hidden, drawn by `mesh` in `material`; extra parts go on children.

@@ -1,4 +1,4 @@
-// Coloured primitives.
+// Track props built from the shared faces.
 #include "scenes/tracks/MeshKit.h"
 
 #include <cmath>
@@ -6,63 +6,7 @@
 
 namespace scenes::meshkit {
 
-namespace {
-
-uint32_t AddVertex(Mesh& mesh, Vector3 p, Vector3 n, Color c, engine::Vector2 uv = {}) {
-    mesh.vertices.push_back(p);
-    mesh.normals.push_back(n);
-    mesh.colors.push_back(c);
-    mesh.uvs.push_back(uv);
-    return static_cast<uint32_t>(mesh.vertices.size() - 1);
-}
-
-void Triangle(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c) {
-    mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
-}
-
-// A flat-shaded triangle from three points.
-void Facet(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Color color) {
-    Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
-    Triangle(mesh, AddVertex(mesh, a, n, color), AddVertex(mesh, b, n, color),
-             AddVertex(mesh, c, n, color));
-}
-
-} // namespace
-
-std::shared_ptr<Mesh> NewMesh(std::string name) {
-    return std::make_shared<Mesh>(std::move(name));
-}
-
-void Finish(Mesh& mesh) {
-    mesh.RecalculateBounds();
-    mesh.MarkChanged();
-}
-
-void Quad(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color,
-          engine::Vector2 uvMin, engine::Vector2 uvMax) {
-    Vector3 n = Vector3::Cross(b - a, c - a).Normalized();
-    uint32_t ia = AddVertex(mesh, a, n, color, {uvMin.x, uvMin.y});
-    uint32_t ib = AddVertex(mesh, b, n, color, {uvMax.x, uvMin.y});
-    uint32_t ic = AddVertex(mesh, c, n, color, {uvMax.x, uvMax.y});
-    uint32_t id = AddVertex(mesh, d, n, color, {uvMin.x, uvMax.y});
-    Triangle(mesh, ia, ib, ic);
-    Triangle(mesh, ia, ic, id);
-}
-
-void Box(Mesh& mesh, Vector3 centre, Vector3 size, Color color, Quaternion rotation) {
-    Vector3 h = size * 0.5f;
-    const Vector3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
-                                {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
-    for (const Vector3& n : normals) {
-        Vector3 u = std::fabs(n.y) > 0.5f ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
-        Vector3 v = Vector3::Cross(n, u);
-        Vector3 corner[4];
-        int k = 0;
-        for (auto [a, b] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}})
-            corner[k++] = centre + rotation * Vector3::Scale(n + u * a + v * b, h);
-        Quad(mesh, corner[0], corner[1], corner[2], corner[3], color);
-    }
-}
+using engine::meshkit::Facet;
 
 void Cylinder(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color) {
     Vector3 top = base + Vector3{0, height, 0};

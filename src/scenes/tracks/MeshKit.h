@@ -1,9 +1,9 @@
-// Low-poly primitives in vertex colours, appended into a mesh so that many props share one draw:
-// boxes, upright cylinders and cones, rough rocks, flat discs and quads. Triangles wind
-// counter-clockwise seen from outside.
+// Low-poly track props in vertex colours, appended into a mesh so that many props share one
+// draw: upright cylinders and cones, rough rocks and flat discs, beside the shared boxes and
+// quads. Triangles wind counter-clockwise seen from outside.
 #pragma once
 
-#include "platform/render/Mesh.h"
+#include "platform/render/MeshKit.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +15,12 @@ using engine::Mesh;
 using engine::Quaternion;
 using engine::Vector3;
 
-// A mesh with normals and bounds ready; the builders below keep both up to date as they go.
-std::shared_ptr<Mesh> NewMesh(std::string name);
-// Recomputes the bounds after a batch of appends.
-void Finish(Mesh& mesh);
+using engine::meshkit::AddRenderer;
+using engine::meshkit::Box;
+using engine::meshkit::Finish;
+using engine::meshkit::NewMesh;
+using engine::meshkit::Quad;
 
-void Box(Mesh& mesh, Vector3 centre, Vector3 size, Color color, Quaternion rotation = {});
 // Upright, standing on `base`.
 void Cylinder(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color);
 void Cone(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color);
@@ -30,8 +30,5 @@ void Rock(Mesh& mesh, Vector3 centre, float radius, uint32_t seed, Color color,
 // A disc in the plane across `axis` (a coin stands on its edge with axis along x).
 void Disc(Mesh& mesh, Vector3 centre, float radius, float thickness, int sides, Color color,
           Quaternion rotation = {});
-// One two-sided-free quad: corners in counter-clockwise order as seen from its front.
-void Quad(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color color,
-          engine::Vector2 uvMin = {0, 0}, engine::Vector2 uvMax = {1, 1});
 
 } // namespace scenes::meshkit

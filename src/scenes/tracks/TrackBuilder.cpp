@@ -38,6 +38,19 @@ Vector3 TrackPose::Side(float metresRight, const MapGround& g) const {
     return {p.x, g.Height(p.x, p.y), p.y};
 }
 
+engine::Quaternion TrackPose::Heading(float extraYawDegrees) const {
+    float yaw = std::atan2(ahead.x, ahead.y) * engine::kRad2Deg + extraYawDegrees;
+    return engine::Quaternion::Euler(0, yaw, 0);
+}
+
+GameObject& Placed(GameObject& parent, std::string name, Vector3 position,
+                   engine::Quaternion rotation) {
+    GameObject& go = parent.CreateChild(std::move(name));
+    go.transform().SetPosition(position);
+    go.transform().SetRotation(rotation);
+    return go;
+}
+
 TrackPose PoseAt(const TrackLine& line, const MapGround& ground, float distance) {
     TrackPose pose;
     Vector2 p = line.At(distance);

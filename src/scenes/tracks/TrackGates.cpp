@@ -5,7 +5,6 @@
 #include "flow/Checkpoint_Trigger.h"
 #include "flow/FinishTrigger.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "scenes/tracks/MeshKit.h"
 
 #include <cmath>
@@ -25,17 +24,13 @@ constexpr float kGantryAhead = 12;  // the start gantry spans the road this far 
 constexpr float kGateHeight = 5.2f; // banner top above the road
 constexpr float kTriggerDepth = 4;  // metres along the road
 
-Quaternion Heading(const TrackPose& pose) {
-    return Quaternion::LookRotation({pose.ahead.x, 0, pose.ahead.y});
-}
-
 // A gate: two posts either side of the road and a banner across, in the frame of an upright
 // object standing on the road's centre.
 std::shared_ptr<engine::Mesh> GateMesh(const LayoutBuild& b, const TrackPose& pose, Color colour,
                                        bool banner) {
     auto mesh = meshkit::NewMesh("Gate");
     const float span = b.line.halfWidth + 1.8f;
-    const Quaternion toLocal = Heading(pose).Inverse();
+    const Quaternion toLocal = pose.Heading().Inverse();
     for (float side : {-1.f, 1.f}) {
         Vector3 foot = toLocal * (pose.Side(side * span, b.ground) - pose.ground);
         float height = kGateHeight - foot.y;
@@ -47,18 +42,9 @@ std::shared_ptr<engine::Mesh> GateMesh(const LayoutBuild& b, const TrackPose& po
     return mesh;
 }
 
+// Standing upright on the road's centre, facing along it.
 GameObject& Upright(GameObject& parent, std::string name, const TrackPose& pose) {
-    GameObject& go = parent.CreateChild(std::move(name));
-    go.transform().SetPosition(pose.ground);
-    go.transform().SetRotation(Heading(pose));
-    return go;
-}
-
-void AddRenderer(GameObject& go, std::shared_ptr<engine::Mesh> mesh,
-                 std::shared_ptr<engine::Material> material) {
-    auto& renderer = go.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetMaterial(std::move(material));
+    return Placed(parent, std::move(name), pose.ground, pose.Heading());
 }
 
 engine::BoxCollider& Trigger(GameObject& go, const LayoutBuild& b) {
@@ -69,11 +55,10 @@ engine::BoxCollider& Trigger(GameObject& go, const LayoutBuild& b) {
     return box;
 }
 
+// Where a car restarting here rides, pitched with the road.
 GameObject& Riding(GameObject& parent, std::string name, const TrackPose& pose) {
-    GameObject& go = parent.CreateChild(std::move(name));
-    go.transform().SetPosition(pose.ground + Vector3{0, kCarRideHeight, 0});
-    go.transform().SetRotation(pose.rotation);
-    return go;
+    return Placed(parent, std::move(name), pose.ground + Vector3{0, kCarRideHeight, 0},
+                  pose.rotation);
 }
 
 } // namespace
@@ -90,7 +75,7 @@ void BuildCheckpoints(GameObject& level, const LayoutBuild& b) {
         trigger.CheckPointId = i;
 
         GameObject& gate = Upright(checkpoint, "Gate", pose);
-        AddRenderer(gate, GateMesh(b, pose, b.gateColour(), true), b.art.props);
+        meshkit::AddRenderer(gate, GateMesh(b, pose, b.gateColour(), true), b.art.props);
         GameObject& number = gate.CreateChild("Number");
         number.transform().SetLocalPosition({0, kGateHeight - 0.55f, -0.2f});
         auto& text = number.AddComponent<engine::TextMesh>();
@@ -113,7 +98,7 @@ GameObject& BuildStart(GameObject& parent, const LayoutBuild& b) {
         meshkit::Box(*mesh, {i * 0.8f, kGateHeight - 0.55f, -0.2f}, {0.45f, 0.45f, 0.1f},
                      i == 0 ? Color{0.2f, 0.9f, 0.3f, 1} : Color{0.9f, 0.15f, 0.1f, 1});
     meshkit::Finish(*mesh);
-    AddRenderer(gantry, mesh, b.art.props);
+    meshkit::AddRenderer(gantry, mesh, b.art.props);
     return start;
 }
 
@@ -126,23 +111,24 @@ GameObject& BuildFinish(GameObject& parent, const LayoutBuild& b) {
     finish.AddComponent<kestrion::FinishTrigger>().GPManager = &b.manager;
 
     GameObject& arch = Upright(finish, "Arch", pose);
-    AddRenderer(arch, GateMesh(b, pose, {0.9f, 0.9f, 0.9f, 1}, false), b.art.props);
+    meshkit::AddRenderer(arch, GateMesh(b, pose, {0.9f, 0.9f, 0.9f, 1}, false), b.art.props);
     const float span = b.line.halfWidth + 1.8f;
     auto banner = meshkit::NewMesh("FinishBanner");
     for (float face : {-1.f, 1.f}) {
         float z = face * 0.13f, x = span * face;
         meshkit::Quad(*banner, {-x, kGateHeight - 1.3f, z}, {x, kGateHeight - 1.3f, z},
-                      {x, kGateHeight, z}, {-x, kGateHeight, z}, Color::White(), {0, 0}, {4, 1});
+                      {x, kGateHeight, z}, {-x, kGateHeight, z}, Color::White(), {}, {0, 0},
+                      {4, 1});
     }
     meshkit::Finish(*banner);
-    AddRenderer(arch.CreateChild("Banner"), banner, b.art.chequer);
+    meshkit::AddRenderer(arch.CreateChild("Banner"), banner, b.art.chequer);
     // The finish line across the road, just above the ribbon.
     auto line = meshkit::NewMesh("FinishLine");
     const float w = b.line.halfWidth;
     meshkit::Quad(*line, {-w, 0.14f, -0.6f}, {-w, 0.14f, 0.6f}, {w, 0.14f, 0.6f}, {w, 0.14f, -0.6f},
-                  Color::White(), {0, 0}, {8, 1});
+                  Color::White(), {}, {0, 0}, {8, 1});
     meshkit::Finish(*line);
-    AddRenderer(arch.CreateChild("Line"), line, b.art.chequer);
+    meshkit::AddRenderer(arch.CreateChild("Line"), line, b.art.chequer);
     return finish;
 }
 

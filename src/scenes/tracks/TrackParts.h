@@ -10,6 +10,7 @@
 #include "scenes/tracks/MapGround.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -39,8 +40,13 @@ struct TrackPose {
     engine::Quaternion rotation;
     engine::Vector2 ahead, right;
     engine::Vector3 Side(float metresRight, const MapGround& g) const;
+    // Level, facing along the road, turned by a further yaw.
+    engine::Quaternion Heading(float extraYawDegrees = 0) const;
 };
 TrackPose PoseAt(const TrackLine& line, const MapGround& ground, float distance);
+// A new child of `parent` at `position`, turned by `rotation`.
+engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vector3 position,
+                           engine::Quaternion rotation);
 
 // Everything one layout is built with.
 struct LayoutBuild {

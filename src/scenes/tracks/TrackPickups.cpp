@@ -8,7 +8,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
 #include "scenes/tracks/MeshKit.h"
 
 #include <algorithm>
@@ -19,7 +18,6 @@ namespace scenes {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
@@ -27,11 +25,6 @@ namespace {
 
 constexpr int kCoinsPerGroup = 5;
 constexpr float kCoinSpacing = 5;
-
-Quaternion Heading(Vector2 ahead, float extraYawDegrees = 0) {
-    return Quaternion::Euler(0, std::atan2(ahead.x, ahead.y) * engine::kRad2Deg + extraYawDegrees,
-                             0);
-}
 
 // The outside of the bend around `distance`: +1 right of the road, -1 left, 0 on a straight.
 float OutsideOfBend(const TrackLine& line, float distance) {
@@ -58,20 +51,6 @@ std::vector<float> Spots(const LayoutBuild& b, int count, float lead, std::mt199
     return spots;
 }
 
-GameObject& Placed(GameObject& parent, std::string name, Vector3 position, Quaternion rotation) {
-    GameObject& go = parent.CreateChild(std::move(name));
-    go.transform().SetPosition(position);
-    go.transform().SetRotation(rotation);
-    return go;
-}
-
-void AddRenderer(GameObject& go, std::shared_ptr<engine::Mesh> mesh,
-                 std::shared_ptr<engine::Material> material) {
-    auto& renderer = go.AddComponent<engine::MeshRenderer>();
-    renderer.mesh = std::move(mesh);
-    renderer.SetMaterial(std::move(material));
-}
-
 } // namespace
 
 void BuildCoins(GameObject& level, const LayoutBuild& b) {
@@ -86,8 +65,8 @@ void BuildCoins(GameObject& level, const LayoutBuild& b) {
             TrackPose pose = PoseAt(b.line, b.ground, spots[g] + k * kCoinSpacing);
             Vector3 at = pose.Side(offsets[g % 3], b.ground) + Vector3{0, 1.1f, 0};
             GameObject& coin = Placed(holder, "Coin" + std::to_string(g) + "_" + std::to_string(k),
-                                      at, Heading(pose.ahead));
-            AddRenderer(coin, b.art.coinMesh, b.art.coin);
+                                      at, pose.Heading());
+            meshkit::AddRenderer(coin, b.art.coinMesh, b.art.coin);
             auto& box = coin.AddComponent<engine::BoxCollider>();
             box.SetTrigger(true);
             box.SetSize({1.6f, 1.8f, 1.6f});
@@ -110,13 +89,13 @@ void BuildObstacles(GameObject& level, const LayoutBuild& b) {
         if (rally) {
             // A stack of three tyres on the verge.
             Vector3 foot = pose.Side(side * (b.line.halfWidth + 1.7f), b.ground);
-            GameObject& stack = Placed(holder, name, foot, Heading(pose.ahead));
+            GameObject& stack = Placed(holder, name, foot, pose.Heading());
             auto mesh = meshkit::NewMesh("Tyres");
             for (int t = 0; t < 3; ++t)
                 meshkit::Cylinder(*mesh, {0, t * 0.3f - 0.05f, 0}, 0.42f, 0.28f, 8,
                                   t == 1 ? b.gateColour() : Color{0.08f, 0.08f, 0.08f, 1});
             meshkit::Finish(*mesh);
-            AddRenderer(stack, mesh, b.art.props);
+            meshkit::AddRenderer(stack, mesh, b.art.props);
             auto& box = stack.AddComponent<engine::BoxCollider>();
             box.SetSize({0.84f, 0.9f, 0.84f});
             box.SetCenter({0, 0.4f, 0});
@@ -128,7 +107,7 @@ void BuildObstacles(GameObject& level, const LayoutBuild& b) {
             auto mesh = meshkit::NewMesh("Rock");
             meshkit::Rock(*mesh, {}, radius, static_cast<uint32_t>(rng()), b.design.Colour("rock"));
             meshkit::Finish(*mesh);
-            AddRenderer(rock, mesh, b.art.props);
+            meshkit::AddRenderer(rock, mesh, b.art.props);
             rock.AddComponent<engine::SphereCollider>().SetRadius(radius * 0.8f);
             rock.AddComponent<kestrion::ObjectVivrate>();
         }
@@ -145,21 +124,21 @@ void BuildBillboards(GameObject& level, const LayoutBuild& b) {
         if (side == 0) side = i % 2 ? 1.f : -1.f;
         Vector3 foot = pose.Side(side * (b.line.halfWidth + 9), b.ground) - Vector3{0, 0.2f, 0};
         // Facing the cars that come, turned a little towards the road.
-        GameObject& billboard = Placed(holder, "Billboard" + std::to_string(i), foot,
-                                       Heading(pose.ahead, side * -30.f));
+        GameObject& billboard =
+            Placed(holder, "Billboard" + std::to_string(i), foot, pose.Heading(side * -30.f));
         auto frame = meshkit::NewMesh("BillboardFrame");
         for (float x : {-2.4f, 2.4f})
             meshkit::Box(*frame, {x, 1.6f, 0.15f}, {0.25f, 3.2f, 0.25f}, {0.3f, 0.3f, 0.32f, 1});
         meshkit::Box(*frame, {0, 4.5f, 0.1f}, {6.3f, 3.3f, 0.2f}, {0.85f, 0.85f, 0.85f, 1});
         meshkit::Finish(*frame);
-        AddRenderer(billboard, frame, b.art.props);
+        meshkit::AddRenderer(billboard, frame, b.art.props);
 
         auto poster = meshkit::NewMesh("Poster");
         meshkit::Quad(*poster, {3, 3, -0.02f}, {-3, 3, -0.02f}, {-3, 6, -0.02f}, {3, 6, -0.02f},
-                      Color::White(), {1, 0}, {0, 1});
+                      Color::White(), {}, {1, 0}, {0, 1});
         meshkit::Finish(*poster);
         GameObject& board = billboard.CreateChild("Board");
-        AddRenderer(board, poster, b.art.posters.front());
+        meshkit::AddRenderer(board, poster, b.art.posters.front());
         board.AddComponent<kestrion::BillBoard_Ads>().Ads = b.art.posters;
     }
 }
