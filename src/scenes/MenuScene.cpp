@@ -1,5 +1,7 @@
-// Menu layout, built over several frames: the pages sit side by side (shop, home, settings) as
-// the menu's scroll view will move them; the level map and detail panel lie over the home page.
+// Menu build, one step a frame: the frame with the three pages, tab bar and top bar; the home
+// and shop pages; the level map and its detail panel; the settings page; the car container;
+// the overlays (profile editor, contact panel, exit dialog) and the menu's animator; the
+// loading overlay last, over everything. A new screen adds its step to the list.
 #include "scenes/MenuScene.h"
 
 #include "flow/LevelGroups.h"
@@ -8,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "scenes/SceneArt.h"
 #include "scenes/cars/CarFactory.h"
+#include "scenes/menu/MenuArt.h"
+#include "scenes/menu/MenuUi.h"
 #include "scenes/ui/LevelMapBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
@@ -21,35 +25,43 @@ namespace {
 
 struct MenuBuild {
     std::unique_ptr<SceneArt> art;
+    MenuData data;
     GameObject* canvas = nullptr;
-    GameObject* pages = nullptr;
     kestrion::MenuManager* menu = nullptr;
     kestrion::LevelManager* levels = nullptr;
+
+    MenuUi Ui() const { return {*canvas, *art, data, *menu}; }
 };
 
+// The controllers first, so the controls built next can bind to them; the menu's data.
 void BuildFrame(engine::Scene& scene, MenuBuild& b) {
     b.art = std::make_unique<SceneArt>(scene.engine());
-    const InterfaceData& ui = b.art->ui;
-    // The controllers first, so the controls built next can bind to them.
+    b.data = LoadMenuData(scene.engine());
     b.menu = &scene.CreateObject("MenuManager").AddComponent<kestrion::MenuManager>();
     b.levels = &scene.CreateObject("LevelManager").AddComponent<kestrion::LevelManager>();
     b.levels->LvlLoading = &AddLoader(scene);
 
-    b.canvas = &ui::Canvas(scene, "MenuCanvas");
-    ui::Panel(*b.canvas, "Background", {{0, 0}, {1280, 720}}, ui.Colour("background"));
-    b.pages = &ui::Node(*b.canvas, "Pages", {{0, -40}, {1280, 640}});
-    ui::Node(*b.pages, "ShopPage", {{-1280, 0}, {1280, 640}});
-    ui::Node(*b.pages, "HomePage", {{0, 0}, {1280, 640}});
+    kestrion::MenuManager& menu = *b.menu;
+    menu.LvlLoading = b.levels->LvlLoading;
+    menu.levelMap = b.levels;
+    const GameLinks& links = b.data.links;
+    menu.TelegramLink = links.telegram;
+    menu.InstagramLink = links.instagram;
+    menu.ContactEmail = links.contactEmail;
+    menu.StoreDetailsLink = links.StoreDetailsLink();
+    menu.StoreAppPackage = links.storeAppPackage;
+    for (size_t i = 0; i < b.data.pictures.size(); ++i)
+        menu.ProfileImages.push_back(art::ProfilePicture(b.data.pictures[i], static_cast<int>(i)));
+    for (const PhotoFilter& filter : b.data.filters)
+        menu.EffectTextures.push_back(art::FilterLookup(filter));
 
-    GameObject& top =
-        ui::Panel(*b.canvas, "TopBar", {{0, 320}, {1280, 80}}, ui.Colour("panel")).gameObject();
-    ui::Picture(top, "CoinIcon", {{570, 0}, {52, 52}}, b.art->coin);
-    b.menu->CoinTxt = ui::Label(top, "CoinTxt", "0", {{430, 0}, {220, 50}}, 32, ui.Colour("coin"),
-                                engine::TextAnchor::MiddleRight);
+    b.canvas = &ui::Canvas(scene, "MenuCanvas");
+    BuildMenuPages(b.Ui());
 }
 
 void BuildSettingsPage(MenuBuild& b) {
-    GameObject& page = ui::Node(*b.pages, "SettingPage", {{1280, 0}, {1280, 640}});
+    GameObject& pages = b.canvas->transform().Find("Pages")->gameObject();
+    GameObject& page = ui::Node(pages, "SettingPage", {{1280, 0}, {1280, 570}});
     BuildSettingsControls(page, *b.menu, *b.art);
 }
 
@@ -59,10 +71,8 @@ void BuildCars(engine::Scene& scene, MenuBuild& b) {
     b.levels->GameCars.clear();
     for (engine::Transform* car : cars.transform().children())
         b.levels->GameCars.emplace_back(car->gameObject());
-}
-
-void BuildOverlay(MenuBuild& b) {
-    BuildLoadingOverlay(*b.canvas, *b.art, *b.levels->LvlLoading);
+    b.menu->Cars = cars;
+    b.menu->GameCars = b.levels->GameCars;
 }
 
 } // namespace
@@ -71,6 +81,8 @@ std::vector<engine::BuildStep> MenuScenePlan() {
     auto b = std::make_shared<MenuBuild>();
     return {
         [b](engine::Scene& scene) { BuildFrame(scene, *b); },
+        [b](engine::Scene&) { BuildHomePage(b->Ui()); },
+        [b](engine::Scene&) { BuildShopPage(b->Ui()); },
         [b](engine::Scene&) { BuildLevelButtons(*b->canvas, *b->levels, *b->art, 0, 17); },
         [b](engine::Scene&) {
             BuildLevelButtons(*b->canvas, *b->levels, *b->art, 18, kestrion::kLevelCount - 1);
@@ -80,7 +92,10 @@ std::vector<engine::BuildStep> MenuScenePlan() {
         [b](engine::Scene& scene) { BuildCars(scene, *b); },
         // The level backgrounds are the heaviest paint: a step of their own.
         [b](engine::Scene& scene) { ApplyLevelTable(*b->levels, LoadLevelTable(scene.engine())); },
-        [b](engine::Scene&) { BuildOverlay(*b); },
+        [b](engine::Scene&) { BuildProfileEditor(b->Ui()); },
+        [b](engine::Scene&) { BuildMenuDialogs(b->Ui()); },
+        [b](engine::Scene&) { BuildMenuAnimator(b->Ui()); },
+        [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->levels->LvlLoading); },
     };
 }
 

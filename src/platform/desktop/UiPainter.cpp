@@ -193,11 +193,16 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
         if (!own) out.AddRect(r, background);
         Color ink = Luminance(background) > 0.5f ? Color{0.08f, 0.08f, 0.08f, 1} : Color::White();
         float fontSize = std::min(r.height * 0.55f, 40.f);
-        PaintText(field->text(), r, fontSize, engine::TextAnchor::MiddleCenter, ink, out);
+        engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter;
+        if (const engine::Text* look = field->textComponent.get()) {
+            anchor = look->alignment;
+            ink = look->color;
+            fontSize = static_cast<float>(look->fontSize);
+        }
+        PaintText(field->text(), r, fontSize, anchor, ink, out);
         bool focused = pointer_ && pointer_->focusedField() == field;
         if (focused && atlas_ && std::fmod(timeSeconds, 1.0) < 0.55) {
-            TextBlock block =
-                LayoutText(*atlas_, field->text(), r, fontSize, engine::TextAnchor::MiddleCenter);
+            TextBlock block = LayoutText(*atlas_, field->text(), r, fontSize, anchor);
             float descent = atlas_->face().descent() * fontSize;
             out.AddRect({block.endX + 1, block.baselineY + descent,
                          std::max(1.5f, fontSize * 0.06f), fontSize},

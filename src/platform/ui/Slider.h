@@ -2,6 +2,7 @@
 // actually changes.
 #pragma once
 
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 
 namespace engine {
@@ -53,6 +54,8 @@ class InputField : public Component {
 public:
     int characterLimit = 0; // 0: no limit
     bool interactable = true;
+    // The text element whose alignment, size and colour the typed text is drawn with.
+    Ref<Text> textComponent;
     UiEvent onValueChanged;
     UiEvent onEndEdit;
 

@@ -80,6 +80,7 @@ void Scrollbar::SetValue(float v) {
 KES_REFLECT(InputField) {
     t.Field("characterLimit", &InputField::characterLimit);
     t.Field("interactable", &InputField::interactable);
+    t.Field("textComponent", &InputField::textComponent);
     t.Property<std::string>(
         "text", [](InputField& f) { return f.text(); },
         [](InputField& f, std::string s) { f.SetText(std::move(s)); });
