@@ -5,6 +5,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libgl-dev l
             libbullet-dev libsqlite3-dev libcurl4-openssl-dev libfribidi-dev nlohmann-json3-dev \
             libcpp-httplib-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core xvfb xauth libgl1-mesa-dri
+PACKAGES += libmicrohttpd-dev libpq-dev postgresql postgresql-client   # kestrion-server: HTTP, and PostgreSQL for shared stores and their tests
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench asan format clean

@@ -5,11 +5,15 @@
 #include "server/lib/SqliteGiftCodeStore.h"
 
 #include <charconv>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -18,10 +22,13 @@ constexpr const char* kUsage =
     R"(usage: kestrion-server COMMAND [OPTIONS]
 
 commands:
-  serve [--host ADDR] [--port N] [--db PATH] [--tz ZONE]
-        [--threads N] [--rate-limit PER_SECOND] [--burst N] [--quiet]
-                          serve the server time and the gift codes
-                          (defaults: 127.0.0.1, port 8080, local time, 64 threads,
+  serve [--host ADDR] [--port N] [--db PATH] [--tz ZONE] [--threads N]
+        [--max-connections N] [--max-per-address N] [--request-timeout SECONDS]
+        [--rate-limit PER_SECOND] [--burst N] [--quiet]
+                          serve the server time and the gift codes until SIGINT or SIGTERM
+                          (defaults: 127.0.0.1, port 8080, local time, 8 threads,
+                          4096 connections, 64 of them from one address (0: no limit),
+                          10 s for a request to arrive whole and be answered,
                           20 requests a second per client with bursts of 40;
                           --rate-limit 0 turns the limit off, --quiet the access log)
   add-code NAME VALUE     add a code: 1 to 32 lower-case letters and digits, worth
@@ -63,12 +70,16 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     return arguments;
 }
 
+// The whole text must be the number: "nan", "inf", "12x" and values out of range are refused.
 template <typename Number>
 std::optional<Number> ParseNumber(const std::string& text, Number low, Number high) {
     Number number{};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || number < low || number > high)
-        return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (!std::isfinite(number)) return std::nullopt;
+    }
+    if (!(number >= low && number <= high)) return std::nullopt;
     return number;
 }
 
@@ -88,6 +99,35 @@ bool ReadNumber(const Arguments& arguments, const std::string& name, Number low,
     return true;
 }
 
+// Many connections need many descriptors; the soft limit is often far below what is allowed.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+// Blocks until SIGINT or SIGTERM. The signals are blocked first, before any server thread
+// exists, so that every thread inherits the mask and only this wait receives them.
+class StopSignals {
+public:
+    StopSignals() {
+        sigemptyset(&signals_);
+        sigaddset(&signals_, SIGINT);
+        sigaddset(&signals_, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    }
+    int Wait() const {
+        int received = 0;
+        sigwait(&signals_, &received);
+        return received;
+    }
+
+private:
+    sigset_t signals_;
+};
+
 int Serve(const Arguments& arguments, const std::string& databasePath) {
     server::ServerOptions options;
     options.port = kDefaultPort;
@@ -95,6 +135,10 @@ int Serve(const Arguments& arguments, const std::string& databasePath) {
         options.host = host->second;
     if (!ReadNumber(arguments, "--port", 0, 65535, options.port) ||
         !ReadNumber<size_t>(arguments, "--threads", 1, 1024, options.threadCount) ||
+        !ReadNumber<size_t>(arguments, "--max-connections", 1, 1000000, options.maxConnections) ||
+        !ReadNumber<size_t>(arguments, "--max-per-address", 0, 1000000,
+                            options.maxConnectionsPerAddress) ||
+        !ReadNumber(arguments, "--request-timeout", 1, 3600, options.requestTimeoutSeconds) ||
         !ReadNumber(arguments, "--rate-limit", 0.0, 1e6, options.rateLimitPerSecond) ||
         !ReadNumber(arguments, "--burst", 1.0, 1e6, options.rateLimitBurst))
         return 2;
@@ -105,13 +149,17 @@ int Serve(const Arguments& arguments, const std::string& databasePath) {
             return 2;
         }
     }
+    RaiseDescriptorLimit();
+    StopSignals stopSignals;
     try {
         server::RewardServer rewardServer(
             std::make_unique<server::SqliteGiftCodeStore>(databasePath), options);
-        int port = rewardServer.Bind();
+        int port = rewardServer.Start();
         std::fprintf(stderr, "kestrion-server: serving %s on http://%s:%d\n", databasePath.c_str(),
                      options.host.c_str(), port);
-        return rewardServer.Run() ? 0 : 1;
+        int signal = stopSignals.Wait();
+        std::fprintf(stderr, "kestrion-server: stopping on %s\n", strsignal(signal));
+        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kestrion-server: %s\n", e.what());
         return 1;
@@ -160,7 +208,8 @@ int main(int argc, char** argv) {
 
     if (command == "serve") {
         if (!Expect(*arguments, 1,
-                    {"--host", "--port", "--db", "--tz", "--threads", "--rate-limit", "--burst",
+                    {"--host", "--port", "--db", "--tz", "--threads", "--max-connections",
+                     "--max-per-address", "--request-timeout", "--rate-limit", "--burst",
                      "--quiet"}))
             return 2;
         return Serve(*arguments, databasePath);

@@ -1,14 +1,13 @@
-// The server running inside another process on a background thread: the game's offline
-// default, and the tests' real server. Listens on a free loopback port unless told otherwise.
+// The server running inside another process on threads of its own: the game's offline default,
+// and the tests' real server. Listens on a free loopback port unless told otherwise.
 #pragma once
 
 #include "ServerOptions.h"
+#include "ServerTime.h"
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace server {
 
@@ -19,14 +18,14 @@ public:
     // For the game's own use: a few threads for its one or two requests at a time, and quiet,
     // because the game has its own log and a line per request would drown it.
     static ServerOptions InGameOptions() {
-        return ServerOptions{.threadCount = 4, .accessLog = false};
+        return ServerOptions{.threadCount = 2, .accessLog = false};
     }
 
     // Opens (or creates) the gift code database and starts serving. Throws std::runtime_error
     // when the database cannot be opened or the port cannot be bound.
     explicit EmbeddedServer(const std::filesystem::path& databasePath,
-                            ServerOptions options = InGameOptions());
-    // Stops serving and waits for the server thread.
+                            ServerOptions options = InGameOptions(), TimeSource now = SystemTime);
+    // Stops serving and waits for answers under way.
     ~EmbeddedServer();
     EmbeddedServer(const EmbeddedServer&) = delete;
     EmbeddedServer& operator=(const EmbeddedServer&) = delete;
@@ -39,8 +38,6 @@ private:
     std::string host_;
     std::unique_ptr<RewardServer> server_;
     int port_ = 0;
-    std::atomic<bool> finished_{false};
-    std::thread thread_;
 };
 
 } // namespace server

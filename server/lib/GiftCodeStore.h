@@ -5,6 +5,7 @@
 #include "GiftCode.h"
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,13 @@
 namespace server {
 
 enum class RedeemOutcome { Redeemed, AlreadyUsed, Unknown };
+
+// Thrown when the store cannot be reached for now (its database went away, or a query ran out
+// of time): the request may well succeed later, so it is not the server's fault.
+class StoreUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class GiftCodeStore {
 public:

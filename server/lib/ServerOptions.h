@@ -9,10 +9,19 @@ namespace server {
 struct ServerOptions {
     std::string host = "127.0.0.1"; // loopback unless a deployment says otherwise
     int port = 0;                   // 0: any free port
-    size_t threadCount = 64;        // a thread serves one connection at a time, idle or not
+    // Threads that each wait on many connections at once; a request holds one only while it is
+    // being answered, so this is also how many store calls run side by side.
+    size_t threadCount = 8;
+    size_t maxConnections = 4096;
+    // Behind a load balancer every client has the balancer's address: 0 turns the limit off.
+    size_t maxConnectionsPerAddress = 64;
+    // Bounds the request line and headers of one connection; a body has its own cap below.
+    size_t connectionMemoryBytes = 32 * 1024;
     size_t maxBodyBytes = 16 * 1024;
-    int readTimeoutSeconds = 5;
-    int writeTimeoutSeconds = 5;
+    int idleTimeoutSeconds = 5; // nothing received or sent for this long closes the connection
+    // A request must have arrived whole and been answered this long after the connection opened
+    // or the previous answer went out, however steadily its bytes trickle in.
+    int requestTimeoutSeconds = 10;
     size_t keepAliveMaxRequests = 100;
     double rateLimitPerSecond = 20; // per client address; 0 turns the limit off
     double rateLimitBurst = 40;

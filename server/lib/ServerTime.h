@@ -3,9 +3,17 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace server {
+
+// Where the server takes the time it answers with; the machine's clock unless a host of the
+// server (a test, a script) sets another.
+using TimeSource = std::function<std::chrono::system_clock::time_point()>;
+inline std::chrono::system_clock::time_point SystemTime() {
+    return std::chrono::system_clock::now();
+}
 
 std::string FormatServerTime(std::chrono::system_clock::time_point when);
 

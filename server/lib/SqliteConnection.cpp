@@ -19,9 +19,9 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& path) {
     try {
         Execute("PRAGMA journal_mode=WAL");
         Execute("PRAGMA synchronous=NORMAL");
-    } catch (...) {
+    } catch (const std::exception& e) {
         sqlite3_close(db_);
-        throw;
+        throw std::runtime_error("cannot open " + path.string() + ": " + e.what());
     }
 }
 

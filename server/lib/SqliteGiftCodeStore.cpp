@@ -1,6 +1,8 @@
 // The gift code table and its four operations.
 #include "SqliteGiftCodeStore.h"
 
+#include <stdexcept>
+
 namespace server {
 
 namespace {
@@ -15,10 +17,62 @@ CREATE TABLE IF NOT EXISTS gift_codes (
     used  INTEGER NOT NULL DEFAULT 0 CHECK (used IN (0, 1))
 ))";
 
+// The columns kSchema makes, with their declared types, in order.
+constexpr std::string_view kColumns = "id INTEGER, name TEXT, value INTEGER, used INTEGER";
+
+std::string ColumnsOf(SqliteConnection& db) {
+    auto columns =
+        db.Prepare("SELECT name, type FROM pragma_table_info('gift_codes') ORDER BY cid");
+    std::string text;
+    while (columns.Step())
+        text += (text.empty() ? "" : ", ") + columns.ColumnText(0) + " " + columns.ColumnText(1);
+    return text;
+}
+
+// Nothing when SQLite finds the file sound, else what it found.
+std::string Problems(SqliteConnection& db) {
+    try {
+        auto check = db.Prepare("PRAGMA quick_check");
+        std::string problems;
+        while (check.Step()) {
+            if (check.ColumnText(0) != "ok")
+                problems += (problems.empty() ? "" : "; ") + check.ColumnText(0);
+        }
+        return problems;
+    } catch (const std::exception& e) { // pages too broken to be checked at all
+        return e.what();
+    }
+}
+
+// A file this server did not make is refused rather than written into or served from: a
+// damaged file would answer every request with an error, and a foreign one would gain a table.
+void CheckOrCreateTable(SqliteConnection& db) {
+    if (std::string problems = Problems(db); !problems.empty())
+        throw std::runtime_error("the database is damaged: " + problems);
+
+    std::string columns = ColumnsOf(db);
+    if (columns.empty()) {
+        auto tables = db.Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table'");
+        tables.Step();
+        if (tables.ColumnInt(0) > 0)
+            throw std::runtime_error(
+                "not a gift code database: it has other tables and no gift_codes");
+        db.Execute(kSchema);
+    } else if (columns != kColumns) {
+        throw std::runtime_error("not a gift code database: table gift_codes has columns (" +
+                                 columns + "), expected (" + std::string(kColumns) + ")");
+    }
+}
+
 } // namespace
 
 SqliteGiftCodeStore::SqliteGiftCodeStore(std::filesystem::path path) : path_(std::move(path)) {
-    Borrow()->Execute(kSchema);
+    auto db = Borrow();
+    try {
+        CheckOrCreateTable(*db);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path_.string() + ": " + e.what());
+    }
 }
 
 SqliteGiftCodeStore::Loan SqliteGiftCodeStore::Borrow() const {

@@ -32,6 +32,7 @@ private:
         Loan(const Loan&) = delete;
         Loan& operator=(const Loan&) = delete;
         SqliteConnection* operator->() const { return connection_.get(); }
+        SqliteConnection& operator*() const { return *connection_; }
 
     private:
         const SqliteGiftCodeStore& store_;

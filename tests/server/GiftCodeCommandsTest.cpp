@@ -54,8 +54,9 @@ TEST_F(GiftCodeCommandsTest, AFileThatIsNotADatabaseIsReportedNotThrown) {
 #ifdef KESTRION_SERVER_BINARY
 TEST_F(GiftCodeCommandsTest, CommandLineExitCodes) {
     auto run = [&](const std::string& arguments) {
-        std::string command = std::string(KESTRION_SERVER_BINARY) + " " + arguments + " --db '" +
-                              database_.string() + "' >/dev/null 2>&1";
+        // A limit parsed wrongly would start a server; the timeout ends it as a failure.
+        std::string command = "timeout 10 " + std::string(KESTRION_SERVER_BINARY) + " " +
+                              arguments + " --db '" + database_.string() + "' >/dev/null 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
@@ -67,6 +68,12 @@ TEST_F(GiftCodeCommandsTest, CommandLineExitCodes) {
     EXPECT_EQ(run("remove-code gift50"), 0);
     EXPECT_EQ(run("remove-code gift50"), 1);
     EXPECT_EQ(run("serve --port 70000"), 2);
+    // Option values are numbers in range or an error: none may quietly switch a limit off.
+    for (const char* option :
+         {"--rate-limit nan", "--rate-limit -1", "--rate-limit 5x", "--rate-limit inf",
+          "--burst nan", "--burst 0", "--threads 0", "--max-connections 0", "--max-per-address -1",
+          "--request-timeout 0"})
+        EXPECT_EQ(run(std::string("serve --port 0 ") + option), 2) << option;
     EXPECT_EQ(run("serve --tz Nowhere/Special"), 2);
     EXPECT_EQ(run("frobnicate"), 2);
     EXPECT_EQ(run("--help"), 0);

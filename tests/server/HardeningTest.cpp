@@ -46,7 +46,8 @@ TEST(ServerHardening, BodiesWithoutALengthAreHeldToTheSameLimit) {
     };
     EXPECT_EQ(server_test::RawExchangeStatus(server.port(), chunked(1000)), 404);
     EXPECT_EQ(server_test::RawExchangeStatus(server.port(), chunked(20000)), 413);
-    EXPECT_EQ(server_test::RawExchangeStatus(server.port(), unannounced(200000)), 413);
+    // Without a length or chunks a request has no body; the form is refused unread.
+    EXPECT_EQ(server_test::RawExchangeStatus(server.port(), unannounced(200000)), 411);
 }
 
 TEST(ServerHardening, FloodFromOneAddressGetsTooManyRequestsWithRetryAfter) {

@@ -1,10 +1,10 @@
 // A real server on a free loopback port with its own database, and plain HTTP clients for it.
 #pragma once
 
+#include "server/Httplib.h"
 #include "server/TempDirectory.h"
 #include "server/lib/EmbeddedServer.h"
 #include "server/lib/GiftCodeCommands.h"
-#include "server/lib/Httplib.h"
 
 #include <gtest/gtest.h>
 #include <memory>

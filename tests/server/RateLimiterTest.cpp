@@ -2,6 +2,7 @@
 #include "server/lib/RateLimiter.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,40 @@ TEST(RateLimiter, RetryAfterCoversTheWaitForTheNextToken) {
     EXPECT_EQ(limiter.CheckRequest("a", start), 10s);
     EXPECT_EQ(limiter.CheckRequest("a", start + 7500ms), 3s);
     EXPECT_FALSE(limiter.CheckRequest("a", start + 10s));
+}
+
+TEST(RateLimiter, ManyNewAddressesEvictTheLeastRecentlySeenNotTheBusyOnes) {
+    RateLimiter limiter(0.001, 2, 100); // no token comes back during the test
+    auto now = RateLimiter::Clock::time_point() + 1h;
+    ASSERT_FALSE(limiter.CheckRequest("flooder", now));
+    ASSERT_FALSE(limiter.CheckRequest("flooder", now));
+    ASSERT_TRUE(limiter.CheckRequest("flooder", now));
+    ASSERT_FALSE(limiter.CheckRequest("quiet", now));
+    ASSERT_FALSE(limiter.CheckRequest("quiet", now));
+    // Far more new addresses than the table holds; the flooder keeps knocking meanwhile.
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_FALSE(limiter.CheckRequest("visitor" + std::to_string(i), now)) << i;
+        if (i % 50 == 0) {
+            EXPECT_TRUE(limiter.CheckRequest("flooder", now)) << i;
+        }
+    }
+    EXPECT_TRUE(limiter.CheckRequest("flooder", now)) << "still limited, never forgotten";
+    // The quiet address was not seen for long: it was forgotten and starts afresh.
+    EXPECT_FALSE(limiter.CheckRequest("quiet", now));
+}
+
+TEST(RateLimiter, RefusesSettingsThatWouldQuietlyTurnItOff) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double rate;
+        double burst;
+    };
+    for (Case c :
+         {Case{nan, 40}, Case{-1, 40}, Case{inf, 40}, Case{20, nan}, Case{20, 0}, Case{20, -inf}})
+        EXPECT_THROW(RateLimiter(c.rate, c.burst), std::invalid_argument)
+            << c.rate << " " << c.burst;
+    EXPECT_NO_THROW(RateLimiter(0, 1));
 }
 
 TEST(RateLimiter, ZeroRateMeansNoLimit) {
