@@ -4,10 +4,13 @@
 #include "scenes/MapScene.h"
 
 #include "flow/GamePlayMAnager.h"
+#include "flow/LevelGroups.h"
+#include "foundation/ProfileKeys.h"
 #include "menu/SettingMenu.h"
 #include "platform/anim/AnimatorPresets.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneArt.h"
@@ -107,13 +110,26 @@ void BuildFrame(engine::Scene& scene, MapBuild& b) {
     b.ambience2 = &Source(sounds, "Ambience2", clips.Get(Sound::EngineLoop), true, 0.1f, 0.45f);
 }
 
-void PlanGround(MapBuild& b) {
+// The layout of this map that the chosen level drives, if it is on this map.
+std::optional<size_t> ChosenLayout(engine::Engine& engine, int map) {
+    auto group = kestrion::GroupOf(engine.prefs().GetInt(kestrion::keys::LevelID));
+    if (!group || group->mapScene != 2 + map) return std::nullopt;
+    return static_cast<size_t>(engine.prefs().GetInt(kestrion::keys::LevelID) - 18 * map);
+}
+
+// Only the chosen level's road is cut into the ground: every other layout stays hidden, so the
+// ground off the route is wild wherever the car can go.
+void PlanGround(engine::Scene& scene, MapBuild& b) {
     const float half = b.design.terrain.size() * 0.5f;
     b.tracks.clear();
     for (const LayoutDesign& layout : b.design.layouts)
         b.tracks.push_back(
             PlanTrack(layout, b.design.Road(layout.kind), half, b.design.terrain.margin));
-    b.ground.emplace(b.design, b.tracks);
+    std::optional<size_t> chosen = ChosenLayout(scene.engine(), b.map);
+    if (chosen && *chosen < b.tracks.size())
+        b.ground.emplace(b.design, std::vector<TrackLine>{b.tracks[*chosen]});
+    else
+        b.ground.emplace(b.design, b.tracks);
 }
 
 void BuildLayouts(engine::Scene& scene, MapBuild& b, int first, int last) {
@@ -175,7 +191,7 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
     b->map = map;
     return {
         [b](engine::Scene& scene) { BuildFrame(scene, *b); },
-        [b](engine::Scene&) { PlanGround(*b); },
+        [b](engine::Scene& scene) { PlanGround(scene, *b); },
         [b](engine::Scene& scene) { BuildGround(scene, b->design, *b->ground); },
         [b](engine::Scene& scene) { BuildScenery(scene, b->design, *b->ground); },
         [b](engine::Scene& scene) { BuildLayouts(scene, *b, 0, 5); },

@@ -16,10 +16,14 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-constexpr int kBendsAhead = 6;
+constexpr int kBendsAhead = 6; // at least this many, and as far as braking reaches
+constexpr int kMostBendsAhead = 40;
+constexpr float kGravity = 9.81f;
+constexpr int kRacingLinePasses = 300;
 constexpr float kReverseSeconds = 1.5f;
 constexpr int kBackOutsBeforeReset = 3;
 constexpr float kUpsideDownSeconds = 1.5f;
+constexpr float kBeachedSeconds = 1.5f; // still, with no wheel on the ground: hung on something
 constexpr float kOffPathMetres = 40.f;
 
 Vector3 Flat(Vector3 v) {
@@ -42,6 +46,10 @@ KES_REFLECT(DrivingBot) {
     t.Field("loop", &DrivingBot::loop);
     t.Field("waypointRadius", &DrivingBot::waypointRadius);
     t.Field("maxSpeedKmh", &DrivingBot::maxSpeedKmh);
+    t.Field("cornerAcceleration", &DrivingBot::cornerAcceleration);
+    t.Field("brakingDeceleration", &DrivingBot::brakingDeceleration);
+    t.Field("stuckSeconds", &DrivingBot::stuckSeconds);
+    t.Field("gripShare", &DrivingBot::gripShare);
     t.Property<int>("nextWaypoint", [](DrivingBot& b) { return b.nextWaypoint(); });
     t.Property<bool>("finished", [](DrivingBot& b) { return b.finished(); });
     t.Property<int>("laps", [](DrivingBot& b) { return b.laps(); });
@@ -51,13 +59,47 @@ KES_REFLECT(DrivingBot) {
 
 void DrivingBot::Start() {
     if (!car) car = gameObject().GetComponent<CarController>();
+    if (CarController* c = car.get(); c && gripShare > 0) TakeGripLimits(*c);
     Restart();
+}
+
+void DrivingBot::TakeGripLimits(const CarController& c) {
+    float grip = 0;
+    int count = 0;
+    for (const WheelCollider* w : c.wheels())
+        if (w) grip += w->grip, ++count;
+    if (!count) return;
+    float limit = gripShare * grip / count * kGravity;
+    cornerAcceleration = limit;
+    brakingDeceleration = limit;
+}
+
+std::vector<Vector3> DrivingBot::RacingLine(const std::vector<Vector3>& centre, float halfWidth) {
+    const size_t n = centre.size();
+    std::vector<Vector3> line = centre;
+    if (n < 3 || halfWidth <= 0) return line;
+    // Each point slides only across the road: along the normal of the centre line there.
+    std::vector<Vector3> across(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vector3 along = Flat(centre[std::min(i + 1, n - 1)] - centre[i > 0 ? i - 1 : 0]);
+        along = along.Length() > 1e-6f ? along.Normalized() : Vector3{0, 0, 1};
+        across[i] = {along.z, 0, -along.x};
+    }
+    std::vector<float> offset(n, 0.f);
+    for (int pass = 0; pass < kRacingLinePasses; ++pass)
+        for (size_t i = 1; i + 1 < n; ++i) {
+            Vector3 middle = (line[i - 1] + line[i + 1]) * 0.5f;
+            float wanted = Vector3::Dot(Flat(middle - centre[i]), across[i]);
+            offset[i] = std::clamp(wanted, -halfWidth, halfWidth);
+            line[i] = centre[i] + across[i] * offset[i];
+        }
+    return line;
 }
 
 void DrivingBot::Restart() {
     finished_ = false;
     laps_ = 0;
-    stuckTimer_ = reverseTimer_ = upsideDownTimer_ = 0;
+    stuckTimer_ = reverseTimer_ = upsideDownTimer_ = beachedTimer_ = 0;
     backOuts_ = 0;
     passedAny_ = false;
     next_ = 0;
@@ -130,7 +172,10 @@ Vector3 DrivingBot::AimPoint(Vector3 position, float lookAhead) const {
 float DrivingBot::TargetSpeed(Vector3 position) const {
     float best = maxSpeedKmh / 3.6f;
     float distance = FlatDistance(position, Waypoint(next_));
-    for (int k = 0; k < kBendsAhead; ++k) {
+    // Far enough to brake from the top speed to a standstill.
+    const float horizon = best * best / (2 * std::max(brakingDeceleration, 0.5f)) + 20;
+    for (int k = 0; k < kMostBendsAhead; ++k) {
+        if (k >= kBendsAhead && distance > horizon) break;
         int j = next_ + k;
         if (!loop && j + 1 >= Count()) break;
         Vector3 before = j == next_ ? PreviousPoint() : Waypoint(j - 1);
@@ -160,7 +205,7 @@ void DrivingBot::PutBackOnPath(CarController& c) {
     float yaw = std::atan2(heading.x, heading.z) * engine::kRad2Deg;
     c.ResetTo(spot + Vector3{0, 1.5f, 0}, Quaternion::Euler(0, yaw, 0));
     ++resets_;
-    stuckTimer_ = reverseTimer_ = upsideDownTimer_ = 0;
+    stuckTimer_ = reverseTimer_ = upsideDownTimer_ = beachedTimer_ = 0;
     backOuts_ = 0;
 }
 
@@ -199,12 +244,17 @@ void DrivingBot::FixedUpdate() {
     }
 
     upsideDownTimer_ = t.up().y < 0.3f ? upsideDownTimer_ + dt : 0;
+    // A frozen car (a countdown) has no wheels on the ground either.
+    engine::Rigidbody* body = c->rigidbody();
+    bool free = body && !body->isKinematic();
+    bool beached = free && c->groundedWheels() == 0 && std::fabs(speed) < 1;
+    beachedTimer_ = beached ? beachedTimer_ + dt : 0;
     Vector3 a = PreviousPoint(), b = Waypoint(next_);
     Vector3 leg = Flat(b - a);
     float legLength = std::max(leg.Length(), 1e-3f);
     float offPath = std::fabs(Vector3::Cross(leg / legLength, Flat(position - a)).y);
-    if (upsideDownTimer_ > kUpsideDownSeconds || offPath > kOffPathMetres ||
-        backOuts_ >= kBackOutsBeforeReset) {
+    if (upsideDownTimer_ > kUpsideDownSeconds || beachedTimer_ > kBeachedSeconds ||
+        offPath > kOffPathMetres || backOuts_ >= kBackOutsBeforeReset) {
         PutBackOnPath(*c);
         return;
     }

@@ -1,7 +1,11 @@
 // A driver for tests, benchmarks and demos: takes a car round a list of waypoints (start,
 // checkpoints in order, finish) on the real physics, writing the car's CarControl each physics
 // step. It follows the path a little ahead of the car, slows for the bends it sees coming,
-// backs out when stuck, and puts the car back on the path upright after a roll.
+// backs out when stuck, and puts the car back on the path upright after a roll or when it
+// hangs on something with no wheel on the ground. Its plain
+// profile is a steady driver with fixed margins; the fast profile (`gripShare` above 0) corners
+// and brakes at a share of the car's own tyre grip, on a racing line (RacingLine) through the
+// road's width: the reference a good player reaches.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -23,6 +27,15 @@ public:
     float cornerAcceleration = 6;  // m/s^2 sideways it dares in a bend
     float brakingDeceleration = 6; // m/s^2 it plans its braking with
     float stuckSeconds = 2;
+    // Above 0: bends and braking planned at this share of the tyres' grip (the fast profile),
+    // overriding the two accelerations above when the car starts.
+    float gripShare = 0;
+
+    // The line through a road's width with the gentlest bends: each point of the centre line
+    // moved across the road (at most `halfWidth`) toward the middle of its neighbours, until
+    // the line settles. Ends stay on the centre line.
+    static std::vector<engine::Vector3> RacingLine(const std::vector<engine::Vector3>& centre,
+                                                   float halfWidth);
 
     int nextWaypoint() const { return next_; }
     bool finished() const { return finished_; }
@@ -44,12 +57,13 @@ private:
     float TargetSpeed(engine::Vector3 position) const;
     void PutBackOnPath(CarController& c);
     void ShiftManually(CarController& c, CarControl& control, bool wantReverse) const;
+    void TakeGripLimits(const CarController& c);
 
     int next_ = 0;
     bool finished_ = false;
     int laps_ = 0, resets_ = 0;
     engine::Vector3 start_;
-    float stuckTimer_ = 0, reverseTimer_ = 0, upsideDownTimer_ = 0;
+    float stuckTimer_ = 0, reverseTimer_ = 0, upsideDownTimer_ = 0, beachedTimer_ = 0;
     int backOuts_ = 0; // since the last waypoint reached
     bool passedAny_ = false;
 };

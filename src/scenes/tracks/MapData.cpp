@@ -120,6 +120,9 @@ MapDesign LoadMapDesign(engine::Engine& engine, int map) {
         design.scenery.kind = scenery.value("kind", design.scenery.kind);
         design.scenery.count = scenery.value("count", design.scenery.count);
         design.scenery.rocks = scenery.value("rocks", design.scenery.rocks);
+        design.scenery.woods = scenery.value("woods", design.scenery.woods);
+        design.scenery.woodRadius = scenery.value("woodRadius", design.scenery.woodRadius);
+        design.scenery.woodShare = scenery.value("woodShare", design.scenery.woodShare);
         json checkpoints = m.value("checkpoints", json::object());
         design.offRoadCheckpoints = checkpoints.value("offroad", design.offRoadCheckpoints);
         design.rallyCheckpoints = checkpoints.value("rally", design.rallyCheckpoints);

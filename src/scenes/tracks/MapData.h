@@ -50,6 +50,9 @@ struct SceneryDesign {
     std::string kind = "trees"; // "trees" or "cacti"
     int count = 1000;
     int rocks = 200;
+    int woods = 0;          // clumps most plants stand in
+    float woodRadius = 30;  // metres: how far a wood's plants spread from its middle
+    float woodShare = 0.7f; // of the plants that stand in a wood
 };
 
 struct LayoutDesign {

@@ -50,6 +50,11 @@ float SmoothStep(float t) {
 constexpr float kBlendMetres = 9;
 // The road shape reaches this far past the road's edge, so the ribbon never dips under it.
 constexpr float kShoulderMetres = 2.5f;
+// Past the blend the ground grows rougher over this much more, to its full roughness: a car
+// that slides off the road can get back, a short cut across country is a hard crawl.
+constexpr float kWildeningMetres = 30;
+// The share of the full roughness right beside the road.
+constexpr float kVergeRoughness = 0.3f;
 
 } // namespace
 
@@ -71,7 +76,8 @@ MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& trac
     clearance_.assign(count, 1e9f);
     for (const TrackLine& track : tracks) {
         std::vector<float>& field = track.kind == RoadKind::Rally ? rally : offRoad;
-        const float reach = track.halfWidth + kShoulderMetres + kBlendMetres + spacing_;
+        const float reach =
+            track.halfWidth + kShoulderMetres + kBlendMetres + kWildeningMetres + spacing_;
         const int cells = static_cast<int>(std::ceil(reach / spacing_));
         for (const Vector2& p : track.points) {
             int cx = static_cast<int>(std::lround((p.x + half_) / spacing_));
@@ -97,11 +103,14 @@ MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& trac
             float onOffRoad = 1 - SmoothStep((offRoad[i] - offRoadEdge) / kBlendMetres);
             float onRally = 1 - SmoothStep((rally[i] - rallyEdge) / kBlendMetres);
             float onRoad = std::max(onOffRoad, onRally);
+            float wild =
+                SmoothStep((clearance_[i] - kShoulderMetres - kBlendMetres) / kWildeningMetres);
+            float roughness = kVergeRoughness + (1 - kVergeRoughness) * wild;
             // The ridge rises over the last stretch before the edge.
             float edge = half_ - std::max(std::fabs(wx), std::fabs(wz));
             float ridge = SmoothStep(1 - edge / (t.margin * 0.85f));
             float h = Sum(hills, wx, wz) +
-                      (Sum(knolls, wx, wz) + Sum(rough, wx, wz)) * (1 - onRoad) +
+                      (Sum(knolls, wx, wz) + Sum(rough, wx, wz)) * roughness * (1 - onRoad) +
                       Sum(humps, wx, wz) * onOffRoad * (1 - onRally) +
                       ridge * (t.rimHeight + Sum(rim, wx, wz));
             heights_[i] = h;

@@ -1,6 +1,8 @@
-// Ground chunks in vertex colours, and scenery scattered away from every road.
+// Ground chunks in vertex colours, and scenery scattered away from every road: most trees stand
+// in woods, the rest alone; trunks and rocks are solid, so the wild ground is slow going.
 #include "scenes/tracks/TerrainBuilder.h"
 
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/tracks/MeshKit.h"
@@ -66,19 +68,32 @@ std::shared_ptr<engine::Mesh> ChunkMesh(const MapDesign& design, const MapGround
     return mesh;
 }
 
-void Tree(engine::Mesh& mesh, Vector3 base, float scale, const MapDesign& design,
-          std::mt19937& rng) {
+// What a car hits of a plant: its trunk, a little stouter than drawn, up past the bonnet.
+constexpr float kTrunkSolidHeight = 2.5f;
+constexpr int kTrunkSolidSides = 6;
+
+// A region's scenery: what is drawn, and what a car runs into.
+struct Region {
+    std::shared_ptr<engine::Mesh> look, solid;
+};
+
+void Tree(Region& region, Vector3 base, float scale, const MapDesign& design, std::mt19937& rng) {
+    engine::Mesh& mesh = *region.look;
     std::uniform_real_distribution<float> unit(0, 1);
     meshkit::Cylinder(mesh, base, 0.25f * scale, 2.2f * scale, 4, design.Colour("trunk"));
+    meshkit::Cylinder(*region.solid, base - Vector3{0, 0.5f, 0}, 0.3f * scale, kTrunkSolidHeight,
+                      kTrunkSolidSides, {});
     Color leaves = Mix(design.Colour("foliage"), design.Colour("foliageAlt"), unit(rng));
     meshkit::Cone(mesh, base + Vector3{0, 1.6f * scale, 0}, 1.9f * scale, 5.5f * scale, 6, leaves);
 }
 
-void Cactus(engine::Mesh& mesh, Vector3 base, float scale, const MapDesign& design,
-            std::mt19937& rng) {
+void Cactus(Region& region, Vector3 base, float scale, const MapDesign& design, std::mt19937& rng) {
+    engine::Mesh& mesh = *region.look;
     std::uniform_real_distribution<float> unit(0, 1);
     Color green = Mix(design.Colour("foliage"), design.Colour("foliageAlt"), unit(rng) * 0.5f);
     meshkit::Cylinder(mesh, base, 0.3f * scale, 3.4f * scale, 4, green);
+    meshkit::Cylinder(*region.solid, base - Vector3{0, 0.5f, 0}, 0.35f * scale, kTrunkSolidHeight,
+                      kTrunkSolidSides, {});
     float side = unit(rng) < 0.5f ? -1.f : 1.f;
     Vector3 arm = base + Vector3{side * 0.7f * scale, 1.3f * scale, 0};
     meshkit::Cylinder(mesh, arm, 0.2f * scale, 1.4f * scale, 4, green);
@@ -109,52 +124,71 @@ GameObject& BuildGround(engine::Scene& scene, const MapDesign& design, const Map
 }
 
 GameObject& BuildScenery(engine::Scene& scene, const MapDesign& design, const MapGround& ground) {
-    constexpr int kRegions = 4; // per side: one merged mesh each
+    constexpr int kRegions = 4; // per side: one merged mesh and one collider each
     GameObject& root = scene.CreateObject("Scenery");
-    std::vector<std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<Region> regions;
     for (int i = 0; i < kRegions * kRegions; ++i)
-        meshes.push_back(meshkit::NewMesh(design.name + "Scenery" + std::to_string(i)));
+        regions.push_back({meshkit::NewMesh(design.name + "Scenery" + std::to_string(i)),
+                           meshkit::NewMesh(design.name + "Solid" + std::to_string(i))});
     const float half = ground.halfSize();
-    auto region = [&](float x, float z) -> engine::Mesh& {
-        int rx = std::clamp(static_cast<int>((x + half) / (2 * half) * kRegions), 0, kRegions - 1);
-        int rz = std::clamp(static_cast<int>((z + half) / (2 * half) * kRegions), 0, kRegions - 1);
-        return *meshes[static_cast<size_t>(rz) * kRegions + rx];
+    auto region = [&](Vector3 p) -> Region& {
+        int rx =
+            std::clamp(static_cast<int>((p.x + half) / (2 * half) * kRegions), 0, kRegions - 1);
+        int rz =
+            std::clamp(static_cast<int>((p.z + half) / (2 * half) * kRegions), 0, kRegions - 1);
+        return regions[static_cast<size_t>(rz) * kRegions + rx];
     };
 
+    const SceneryDesign& s = design.scenery;
     std::mt19937 rng(design.seed * 31u + 5u);
     std::uniform_real_distribution<float> across(-half + 8, half - 8), unit(0, 1);
+    std::normal_distribution<float> spread(0, s.woodRadius);
+    std::vector<engine::Vector2> woods;
+    for (int i = 0; i < s.woods; ++i)
+        woods.push_back({across(rng), across(rng)});
     // Scenery keeps well clear of every road, whichever layout runs.
-    auto place = [&](float clearance, auto&& put) {
+    auto place = [&](float clearance, bool inWoods, auto&& put) {
         for (int tries = 0; tries < 40; ++tries) {
             float x = across(rng), z = across(rng);
+            if (inWoods && !woods.empty()) {
+                const engine::Vector2& wood = woods[rng() % woods.size()];
+                x = std::clamp(wood.x + spread(rng), -half + 8, half - 8);
+                z = std::clamp(wood.y + spread(rng), -half + 8, half - 8);
+            }
             if (ground.Clearance(x, z) < clearance) continue;
             put(Vector3{x, ground.Height(x, z) - 0.15f, z});
             return;
         }
     };
-    for (int i = 0; i < design.scenery.count; ++i)
-        place(7, [&](Vector3 p) {
+    for (int i = 0; i < s.count; ++i)
+        place(7, unit(rng) < s.woodShare, [&](Vector3 p) {
             float scale = 0.8f + unit(rng) * 0.7f;
-            if (design.scenery.kind == "cacti")
-                Cactus(region(p.x, p.z), p, scale, design, rng);
+            if (s.kind == "cacti")
+                Cactus(region(p), p, scale, design, rng);
             else
-                Tree(region(p.x, p.z), p, scale, design, rng);
+                Tree(region(p), p, scale, design, rng);
         });
-    for (int i = 0; i < design.scenery.rocks; ++i)
-        place(5, [&](Vector3 p) {
-            float radius = 0.6f + unit(rng) * unit(rng) * 2.6f;
-            meshkit::Rock(region(p.x, p.z), p + Vector3{0, radius * 0.3f, 0}, radius,
-                          static_cast<uint32_t>(rng()), design.Colour("rock"));
+    // Boulders stand taller than a bumper, so a car that slides into one stops against its
+    // side instead of riding up onto it.
+    for (int i = 0; i < s.rocks; ++i)
+        place(5, unit(rng) < s.woodShare * 0.5f, [&](Vector3 p) {
+            float radius = 0.9f + unit(rng) * unit(rng) * 2.4f;
+            Vector3 centre = p + Vector3{0, radius * 0.45f, 0};
+            uint32_t seed = static_cast<uint32_t>(rng());
+            Region& r = region(p);
+            meshkit::Rock(*r.look, centre, radius, seed, design.Colour("rock"), 0.15f);
+            meshkit::Rock(*r.solid, centre, radius, seed, {}, 0.15f);
         });
 
     auto material = std::make_shared<engine::Material>(design.name + "Scenery", "Lit");
-    for (size_t i = 0; i < meshes.size(); ++i) {
-        if (meshes[i]->vertices.empty()) continue;
-        meshkit::Finish(*meshes[i]);
+    for (size_t i = 0; i < regions.size(); ++i) {
+        if (regions[i].look->vertices.empty()) continue;
+        meshkit::Finish(*regions[i].look);
         GameObject& part = root.CreateChild("Region" + std::to_string(i));
         auto& renderer = part.AddComponent<engine::MeshRenderer>();
-        renderer.mesh = meshes[i];
+        renderer.mesh = regions[i].look;
         renderer.SetMaterial(material);
+        part.AddComponent<engine::MeshCollider>().SetMesh(*regions[i].solid);
     }
     return root;
 }

@@ -16,7 +16,7 @@ inline constexpr int kGroundChunks = 1;
 // The "Terrain" object: a TerrainCollider and the chunk meshes under it.
 engine::GameObject& BuildGround(engine::Scene& scene, const MapDesign& design,
                                 const MapGround& ground);
-// The "Scenery" object: visual only, nothing to collide with.
+// The "Scenery" object: plants and boulders, drawn and solid (trunks and rocks collide).
 engine::GameObject& BuildScenery(engine::Scene& scene, const MapDesign& design,
                                  const MapGround& ground);
 

@@ -23,6 +23,7 @@ void BuildRoute(GameObject& level, const LayoutBuild& b) {
     const float length = b.line.length();
     route.lengthMetres = length;
     route.rally = b.line.kind == RoadKind::Rally;
+    route.halfWidth = b.line.halfWidth;
     for (float s = kRouteStepMetres; s < length; s += kRouteStepMetres)
         route.waypoints.push_back(PoseAt(b.line, b.ground, s).ground);
     TrackPose end = PoseAt(b.line, b.ground, length);
@@ -81,6 +82,11 @@ LayoutObjects BuildLayout(GameObject& levels, GameObject& starts, GameObject& fi
     out.level = &level;
     out.start = &BuildStart(starts, b).transform();
     out.finish = &BuildFinish(finishes, b).transform();
+    // Hidden until the level controller shows the chosen one: no layout's coins or gates meet
+    // the car while the scene starts.
+    level.SetActive(false);
+    out.start->gameObject().SetActive(false);
+    out.finish->gameObject().SetActive(false);
     return out;
 }
 

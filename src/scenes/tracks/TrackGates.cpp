@@ -5,6 +5,7 @@
 #include "flow/Checkpoint_Trigger.h"
 #include "flow/FinishTrigger.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "scenes/tracks/MeshKit.h"
 
 #include <cmath>
@@ -75,7 +76,9 @@ void BuildCheckpoints(GameObject& level, const LayoutBuild& b) {
         trigger.CheckPointId = i;
 
         GameObject& gate = Upright(checkpoint, "Gate", pose);
-        meshkit::AddRenderer(gate, GateMesh(b, pose, b.gateColour(), true), b.art.props);
+        auto gateMesh = GateMesh(b, pose, b.gateColour(), true);
+        meshkit::AddRenderer(gate, gateMesh, b.art.props);
+        gate.AddComponent<engine::MeshCollider>().SetMesh(*gateMesh);
         GameObject& number = gate.CreateChild("Number");
         number.transform().SetLocalPosition({0, kGateHeight - 0.55f, -0.2f});
         auto& text = number.AddComponent<engine::TextMesh>();
@@ -99,6 +102,7 @@ GameObject& BuildStart(GameObject& parent, const LayoutBuild& b) {
                      i == 0 ? Color{0.2f, 0.9f, 0.3f, 1} : Color{0.9f, 0.15f, 0.1f, 1});
     meshkit::Finish(*mesh);
     meshkit::AddRenderer(gantry, mesh, b.art.props);
+    gantry.AddComponent<engine::MeshCollider>().SetMesh(*mesh);
     return start;
 }
 
@@ -111,7 +115,9 @@ GameObject& BuildFinish(GameObject& parent, const LayoutBuild& b) {
     finish.AddComponent<kestrion::FinishTrigger>().GPManager = &b.manager;
 
     GameObject& arch = Upright(finish, "Arch", pose);
-    meshkit::AddRenderer(arch, GateMesh(b, pose, {0.9f, 0.9f, 0.9f, 1}, false), b.art.props);
+    auto archMesh = GateMesh(b, pose, {0.9f, 0.9f, 0.9f, 1}, false);
+    meshkit::AddRenderer(arch, archMesh, b.art.props);
+    arch.AddComponent<engine::MeshCollider>().SetMesh(*archMesh);
     const float span = b.line.halfWidth + 1.8f;
     auto banner = meshkit::NewMesh("FinishBanner");
     for (float face : {-1.f, 1.f}) {

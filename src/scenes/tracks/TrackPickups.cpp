@@ -7,7 +7,8 @@
 #include "flow/ObjectVivrate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/SphereCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "scenes/tracks/MeshKit.h"
 
 #include <algorithm>
@@ -101,14 +102,20 @@ void BuildObstacles(GameObject& level, const LayoutBuild& b) {
             box.SetCenter({0, 0.4f, 0});
             stack.AddComponent<kestrion::ObjectVivrate>();
         } else {
-            float radius = 0.55f + unit(rng) * 0.45f;
+            // A boulder standing up from the verge: its solid is an upright capsule, so a car
+            // that slides into it meets a wall at bumper height and never rides up onto it.
+            float radius = 0.6f + unit(rng) * 0.45f;
             Vector3 foot = pose.Side(side * (b.line.halfWidth + 1.4f + radius), b.ground);
-            GameObject& rock = Placed(holder, name, foot + Vector3{0, radius * 0.35f, 0}, {});
+            GameObject& rock = Placed(holder, name, foot, {});
             auto mesh = meshkit::NewMesh("Rock");
-            meshkit::Rock(*mesh, {}, radius, static_cast<uint32_t>(rng()), b.design.Colour("rock"));
+            meshkit::Rock(*mesh, {0, radius * 0.7f, 0}, radius, static_cast<uint32_t>(rng()),
+                          b.design.Colour("rock"), -0.4f);
             meshkit::Finish(*mesh);
             meshkit::AddRenderer(rock, mesh, b.art.props);
-            rock.AddComponent<engine::SphereCollider>().SetRadius(radius * 0.8f);
+            auto& solid = rock.AddComponent<engine::CapsuleCollider>();
+            solid.SetRadius(radius * 0.8f);
+            solid.SetHeight(radius * 2.6f + 0.4f);
+            solid.SetCenter({0, radius * 0.7f, 0});
             rock.AddComponent<kestrion::ObjectVivrate>();
         }
     }
@@ -132,6 +139,7 @@ void BuildBillboards(GameObject& level, const LayoutBuild& b) {
         meshkit::Box(*frame, {0, 4.5f, 0.1f}, {6.3f, 3.3f, 0.2f}, {0.85f, 0.85f, 0.85f, 1});
         meshkit::Finish(*frame);
         meshkit::AddRenderer(billboard, frame, b.art.props);
+        billboard.AddComponent<engine::MeshCollider>().SetMesh(*frame);
 
         auto poster = meshkit::NewMesh("Poster");
         meshkit::Quad(*poster, {3, 3, -0.02f}, {-3, 3, -0.02f}, {-3, 6, -0.02f}, {3, 6, -0.02f},

@@ -3,6 +3,7 @@
 // tarmac carriageway with edge lines and a verge), and the markers along its sides.
 #include "scenes/tracks/TrackParts.h"
 
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/tracks/MeshKit.h"
 
@@ -91,6 +92,7 @@ void BuildMarkers(GameObject& level, const LayoutBuild& b) {
     auto& renderer = markers.AddComponent<engine::MeshRenderer>();
     renderer.mesh = mesh;
     renderer.SetMaterial(b.art.props);
+    markers.AddComponent<engine::MeshCollider>().SetMesh(*mesh); // posts are solid
 }
 
 } // namespace scenes

@@ -6,6 +6,7 @@ namespace scenes {
 KES_REFLECT(TrackRoute) {
     t.Field("waypoints", &TrackRoute::waypoints);
     t.Field("lengthMetres", &TrackRoute::lengthMetres);
+    t.Field("halfWidth", &TrackRoute::halfWidth);
     t.Field("rally", &TrackRoute::rally);
 }
 

@@ -14,6 +14,7 @@ class TrackRoute : public engine::Component {
 public:
     std::vector<engine::Vector3> waypoints; // on the road surface, in driving order
     float lengthMetres = 0;                 // start line to finish line
+    float halfWidth = 5;                    // metres from the centre line to the road's edge
     bool rally = false;
 };
 
