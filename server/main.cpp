@@ -1,8 +1,8 @@
 // kestrion-server: serves the game's server time and gift codes, and manages the codes.
 #include "server/lib/GiftCodeCommands.h"
+#include "server/lib/OpenGiftCodeStore.h"
 #include "server/lib/RewardServer.h"
 #include "server/lib/ServerTime.h"
-#include "server/lib/SqliteGiftCodeStore.h"
 
 #include <charconv>
 #include <cmath>
@@ -22,7 +22,7 @@ constexpr const char* kUsage =
     R"(usage: kestrion-server COMMAND [OPTIONS]
 
 commands:
-  serve [--host ADDR] [--port N] [--db PATH] [--tz ZONE] [--threads N]
+  serve [--host ADDR] [--port N] [--db DATABASE] [--tz ZONE] [--threads N]
         [--max-connections N] [--max-per-address N] [--request-timeout SECONDS]
         [--rate-limit PER_SECOND] [--burst N] [--quiet]
                           serve the server time and the gift codes until SIGINT or SIGTERM
@@ -37,7 +37,11 @@ commands:
   list-codes              list every code: name, value, open or used
   --help                  show this text
 
-every command takes --db PATH (default: kestrion-server.db)
+every command takes --db DATABASE (default: kestrion-server.db): the path of an SQLite
+file, or a PostgreSQL connection string or URI (postgresql://USER@HOST/DBNAME, or
+"host=HOST dbname=DBNAME ...") for a store shared by several servers; --threads is then
+also the number of database connections, and --db-timeout SECONDS (default 2) bounds
+every query
 )";
 
 constexpr const char* kDefaultDatabase = "kestrion-server.db";
@@ -128,8 +132,9 @@ private:
     sigset_t signals_;
 };
 
-int Serve(const Arguments& arguments, const std::string& databasePath) {
+int Serve(const Arguments& arguments, const std::string& database) {
     server::ServerOptions options;
+    double databaseTimeoutSeconds = 2;
     options.port = kDefaultPort;
     if (auto host = arguments.options.find("--host"); host != arguments.options.end())
         options.host = host->second;
@@ -140,7 +145,8 @@ int Serve(const Arguments& arguments, const std::string& databasePath) {
                             options.maxConnectionsPerAddress) ||
         !ReadNumber(arguments, "--request-timeout", 1, 3600, options.requestTimeoutSeconds) ||
         !ReadNumber(arguments, "--rate-limit", 0.0, 1e6, options.rateLimitPerSecond) ||
-        !ReadNumber(arguments, "--burst", 1.0, 1e6, options.rateLimitBurst))
+        !ReadNumber(arguments, "--burst", 1.0, 1e6, options.rateLimitBurst) ||
+        !ReadNumber(arguments, "--db-timeout", 0.1, 3600.0, databaseTimeoutSeconds))
         return 2;
     options.accessLog = !arguments.options.contains("--quiet");
     if (auto zone = arguments.options.find("--tz"); zone != arguments.options.end()) {
@@ -152,11 +158,13 @@ int Serve(const Arguments& arguments, const std::string& databasePath) {
     RaiseDescriptorLimit();
     StopSignals stopSignals;
     try {
-        server::RewardServer rewardServer(
-            std::make_unique<server::SqliteGiftCodeStore>(databasePath), options);
+        server::PostgresSettings settings{
+            .connections = options.threadCount,
+            .timeout = std::chrono::milliseconds(std::lround(databaseTimeoutSeconds * 1000))};
+        server::RewardServer rewardServer(server::OpenGiftCodeStore(database, settings), options);
         int port = rewardServer.Start();
-        std::fprintf(stderr, "kestrion-server: serving %s on http://%s:%d\n", databasePath.c_str(),
-                     options.host.c_str(), port);
+        std::fprintf(stderr, "kestrion-server: serving gift codes from %s on http://%s:%d\n",
+                     server::DescribeGiftCodeStore(database).c_str(), options.host.c_str(), port);
         int signal = stopSignals.Wait();
         std::fprintf(stderr, "kestrion-server: stopping on %s\n", strsignal(signal));
         return 0;
@@ -202,29 +210,29 @@ int main(int argc, char** argv) {
     }
     const std::string command = arguments->positional.front();
     const auto& positional = arguments->positional;
-    std::string databasePath = kDefaultDatabase;
+    std::string database = kDefaultDatabase;
     if (auto db = arguments->options.find("--db"); db != arguments->options.end())
-        databasePath = db->second;
+        database = db->second;
 
     if (command == "serve") {
         if (!Expect(*arguments, 1,
-                    {"--host", "--port", "--db", "--tz", "--threads", "--max-connections",
-                     "--max-per-address", "--request-timeout", "--rate-limit", "--burst",
-                     "--quiet"}))
+                    {"--host", "--port", "--db", "--db-timeout", "--tz", "--threads",
+                     "--max-connections", "--max-per-address", "--request-timeout", "--rate-limit",
+                     "--burst", "--quiet"}))
             return 2;
-        return Serve(*arguments, databasePath);
+        return Serve(*arguments, database);
     }
     if (command == "add-code") {
         if (!Expect(*arguments, 3, {"--db"})) return 2;
-        return Report(server::AddGiftCode(databasePath, positional[1], positional[2]));
+        return Report(server::AddGiftCode(database, positional[1], positional[2]));
     }
     if (command == "remove-code") {
         if (!Expect(*arguments, 2, {"--db"})) return 2;
-        return Report(server::RemoveGiftCode(databasePath, positional[1]));
+        return Report(server::RemoveGiftCode(database, positional[1]));
     }
     if (command == "list-codes") {
         if (!Expect(*arguments, 1, {"--db"})) return 2;
-        return Report(server::ListGiftCodes(databasePath));
+        return Report(server::ListGiftCodes(database));
     }
     std::fprintf(stderr, "kestrion-server: unknown command %s\n", command.c_str());
     std::fputs(kUsage, stderr);

@@ -2,7 +2,7 @@
 #include "GiftCodeCommands.h"
 
 #include "GiftCodeRules.h"
-#include "SqliteGiftCodeStore.h"
+#include "OpenGiftCodeStore.h"
 
 #include <exception>
 
@@ -10,7 +10,7 @@ namespace server {
 
 namespace {
 
-// The database may be missing, locked or not a database; the terminal gets the reason.
+// The store may be missing, locked, down or not ours; the terminal gets the reason.
 template <typename Command> CommandOutcome Guarded(Command command) {
     try {
         return command();
@@ -21,33 +21,33 @@ template <typename Command> CommandOutcome Guarded(Command command) {
 
 } // namespace
 
-CommandOutcome AddGiftCode(const std::filesystem::path& databasePath, std::string_view name,
+CommandOutcome AddGiftCode(const std::string& database, std::string_view name,
                            std::string_view valueText) {
     if (!IsValidGiftCodeName(name))
         return {false, "a code is 1 to 32 lower-case letters and digits\n"};
     auto value = ParseGiftCodeValue(valueText);
     if (!value) return {false, "a value is a whole number from 1 to 2147483647\n"};
     return Guarded([&]() -> CommandOutcome {
-        SqliteGiftCodeStore store(databasePath);
-        if (!store.Add({std::string(name), *value, false}))
+        auto store = OpenGiftCodeStore(database, {.connections = 1});
+        if (!store->Add({std::string(name), *value, false}))
             return {false, "code " + std::string(name) + " exists already\n"};
         return {true, "added " + std::string(name) + " worth " + std::to_string(*value) + "\n"};
     });
 }
 
-CommandOutcome RemoveGiftCode(const std::filesystem::path& databasePath, std::string_view name) {
+CommandOutcome RemoveGiftCode(const std::string& database, std::string_view name) {
     return Guarded([&]() -> CommandOutcome {
-        SqliteGiftCodeStore store(databasePath);
-        if (!store.Remove(name)) return {false, "no code " + std::string(name) + "\n"};
+        auto store = OpenGiftCodeStore(database, {.connections = 1});
+        if (!store->Remove(name)) return {false, "no code " + std::string(name) + "\n"};
         return {true, "removed " + std::string(name) + "\n"};
     });
 }
 
-CommandOutcome ListGiftCodes(const std::filesystem::path& databasePath) {
+CommandOutcome ListGiftCodes(const std::string& database) {
     return Guarded([&]() -> CommandOutcome {
-        SqliteGiftCodeStore store(databasePath);
+        auto store = OpenGiftCodeStore(database, {.connections = 1});
         std::string lines;
-        for (const GiftCode& code : store.List(std::nullopt)) {
+        for (const GiftCode& code : store->List(std::nullopt)) {
             lines += code.name + " " + std::to_string(code.value) + " " +
                      (code.used ? "used" : "open") + "\n";
         }

@@ -1,8 +1,8 @@
 // The gift code management commands, shared by kestrion-server's command line and the game's
-// "--add-gift-code" option. They open the database file themselves.
+// "--add-gift-code" option. They open the store themselves: `database` is an SQLite file's
+// path or a PostgreSQL connection string (see OpenGiftCodeStore.h).
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,10 +13,10 @@ struct CommandOutcome {
     std::string message; // one or more lines for the terminal, each ended by "\n"
 };
 
-CommandOutcome AddGiftCode(const std::filesystem::path& databasePath, std::string_view name,
+CommandOutcome AddGiftCode(const std::string& database, std::string_view name,
                            std::string_view valueText);
-CommandOutcome RemoveGiftCode(const std::filesystem::path& databasePath, std::string_view name);
+CommandOutcome RemoveGiftCode(const std::string& database, std::string_view name);
 // Every code, open ones first, newest first: "name value open|used" a line.
-CommandOutcome ListGiftCodes(const std::filesystem::path& databasePath);
+CommandOutcome ListGiftCodes(const std::string& database);
 
 } // namespace server
