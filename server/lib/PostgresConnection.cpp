@@ -93,6 +93,9 @@ PostgresConnection::PostgresConnection(const std::string& connectionString,
         PQfinish(connection_);
         throw StoreUnavailable("cannot connect to the database: " + reason);
     }
+    // Notices ("relation already exists, skipping") are meant for a person at a prompt.
+    PQsetNoticeProcessor(
+        connection_, [](void*, const char*) {}, nullptr);
     try {
         Run("SET statement_timeout = " + std::to_string(timeout.count()));
     } catch (...) {
