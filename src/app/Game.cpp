@@ -2,7 +2,9 @@
 #include "app/Game.h"
 
 #include "app/HeadlessDemo.h"
+#include "app/ProfileNotice.h"
 #include "app/Settings.h"
+#include "app/TemporaryProfile.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scenes/GameScenes.h"
 #include "server/lib/EmbeddedServer.h"
@@ -11,19 +13,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <random>
 
 namespace app {
 
 namespace {
-
-std::filesystem::path NewTemporaryProfile() {
-    std::random_device rd;
-    auto dir =
-        std::filesystem::temp_directory_path() / ("kestrion-profile-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 std::filesystem::path AssetsDir() {
     if (const char* env = std::getenv("KESTRION_ASSETS")) return env;
@@ -52,8 +45,8 @@ Game::Game(const Options& options, bool headless) {
     if (options.profile) {
         profileDir_ = *options.profile;
     } else if (headless) {
-        profileDir_ = NewTemporaryProfile();
-        temporaryProfile_ = true;
+        temporaryProfile_ = std::make_unique<TemporaryProfile>();
+        profileDir_ = temporaryProfile_->path();
     } else {
         profileDir_ = DefaultProfileDir();
     }
@@ -87,27 +80,31 @@ Game::Game(const Options& options, bool headless) {
 
 Game::~Game() {
     engine_.reset();
-    server_.reset();
-    if (temporaryProfile_) {
-        std::error_code ec;
-        std::filesystem::remove_all(profileDir_, ec);
-    }
+    server_.reset(); // the profile folder goes last, with temporaryProfile_
 }
 
 void Game::Boot() {
     if (engine_->scenes().IsRegistered(0)) engine_->scenes().LoadSceneNow(0);
+    ProfileNotice::Show(*engine_);
 }
 
 int Game::RunHeadless(const Options& options) {
     double frameSeconds = 1.0 / options.fps;
-    if (!options.script) return RunDemo(frameSeconds);
-    std::ifstream script(*options.script);
-    if (!script) {
-        std::cerr << "kestrion: cannot read " << options.script->string() << "\n";
-        return 2;
+    EndRunOnSignals(*engine_);
+    try {
+        if (!options.script) return RunDemo(frameSeconds);
+        std::ifstream script(*options.script);
+        if (!script) {
+            std::cerr << "kestrion: cannot read " << options.script->string() << "\n";
+            return 2;
+        }
+        headless::ScriptRunner runner(*engine_, std::cout, frameSeconds, [this] { Boot(); });
+        return runner.Run(script);
+    } catch (const RunInterrupted& stop) {
+        std::cout.flush();
+        std::cerr << "kestrion: stopped by signal " << stop.signal << "\n";
+        return 128 + stop.signal;
     }
-    headless::ScriptRunner runner(*engine_, std::cout, frameSeconds, [this] { Boot(); });
-    return runner.Run(script);
 }
 
 int Game::RunDemo(double frameSeconds) {

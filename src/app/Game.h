@@ -14,6 +14,8 @@ class EmbeddedServer;
 
 namespace app {
 
+class TemporaryProfile;
+
 class Game {
 public:
     Game(const Options& options, bool headless);
@@ -33,8 +35,8 @@ public:
 
 private:
     int RunDemo(double frameSeconds);
+    std::unique_ptr<TemporaryProfile> temporaryProfile_; // first made, last removed
     std::filesystem::path profileDir_;
-    bool temporaryProfile_ = false;
     std::unique_ptr<server::EmbeddedServer> server_;
     std::unique_ptr<engine::Engine> engine_;
 };

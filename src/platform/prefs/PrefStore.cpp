@@ -1,10 +1,10 @@
-// Opening the profile (and putting a bad one aside), the in-memory mirror, and writes through
-// to the file.
+// The in-memory mirror, writes through to the file, and catching up with the file after writes
+// that could not be made.
 #include "PrefStore.h"
 
 #include "CheckpointWorker.h"
-#include "MoveAside.h"
 #include "ProfileDatabase.h"
+#include "ProfileOpening.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,21 +14,6 @@ namespace prefs {
 namespace {
 
 constexpr size_t kReservedKeys = 4096;
-
-// Whether an error says the file itself is unusable. A file that is busy, or a disk or memory
-// that is full, is no reason to put a player's profile away.
-bool FileIsBad(int code) {
-    switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-        return false;
-    default:
-        return true;
-    }
-}
 
 template <class T>
 const T* Find(const std::unordered_map<std::string, Value>& values, const std::string& key) {
@@ -40,61 +25,37 @@ const T* Find(const std::unordered_map<std::string, Value>& values, const std::s
 
 PrefStore::PrefStore(std::filesystem::path dir, LogSink log)
     : path_(std::move(dir) / "profile.db"), log_(std::move(log)) {
-    Open();
+    OpenedProfile opened = OpenProfile(path_, [this](const std::string& line) { Log(line); });
+    db_ = std::move(opened.db);
+    values_ = std::move(opened.values);
+    // Growing the table rehashes every key inside one write; a profile's keys fit here.
+    values_.reserve(kReservedKeys);
+    canResume_ = opened.canResume;
+    notice_ = std::move(opened.notice);
+    failing_ = !db_;
+    if (db_) checkpoints_ = std::make_unique<CheckpointWorker>(path_);
 }
 
 PrefStore::~PrefStore() {
+    if (!saving() && (db_ || canResume_)) {
+        nextTry_ = {};
+        TryToSave();
+    }
     checkpoints_.reset(); // the worker's connection closes first...
     db_.reset();          // ...so this one's final checkpoint is the last word on the file
 }
 
-void PrefStore::Open() {
-    const std::string sessionOnly = "; settings are kept for this session only";
-    std::error_code dirError;
-    std::filesystem::create_directories(path_.parent_path(), dirError);
-    if (dirError) {
-        Log("Preference store: cannot create " + path_.parent_path().string() + " (" +
-            dirError.message() + ")" + sessionOnly);
-        return;
-    }
-    for (bool fresh = false;; fresh = true) {
-        std::unordered_map<std::string, Value> loaded;
-        try {
-            db_ = std::make_unique<ProfileDatabase>(path_, [&](std::string key, Value value) {
-                loaded.insert_or_assign(std::move(key), std::move(value));
-            });
-            values_ = std::move(loaded);
-            // Growing the table rehashes every key inside one write; a profile's keys fit here.
-            values_.reserve(kReservedKeys);
-            checkpoints_ = std::make_unique<CheckpointWorker>(path_);
-            return;
-        } catch (const sqlite::Error& e) {
-            std::string problem = path_.string() + " cannot be used (" + e.message + ")";
-            if (fresh || !FileIsBad(e.code)) {
-                Log("Preference store: " + problem + sessionOnly);
-                return;
-            }
-            std::error_code moveError;
-            std::filesystem::path aside = MoveAside(path_, moveError);
-            if (moveError) {
-                Log("Preference store: " + problem + " and cannot be moved aside (" +
-                    moveError.message() + ")" + sessionOnly);
-                return;
-            }
-            Log("Preference store: " + problem + "; moved aside as " + aside.filename().string() +
-                ", starting a fresh profile");
-        }
-    }
-}
-
 void PrefStore::SetInt(const std::string& key, int32_t v) {
-    Write(key, v);
+    Value value = v;
+    Write(key, &value);
 }
 void PrefStore::SetFloat(const std::string& key, float v) {
-    Write(key, v);
+    Value value = v;
+    Write(key, &value);
 }
 void PrefStore::SetString(const std::string& key, std::string_view v) {
-    Write(key, std::string(v));
+    Value value = std::string(v);
+    Write(key, &value);
 }
 
 int32_t PrefStore::GetInt(const std::string& key, int32_t def) const {
@@ -117,13 +78,16 @@ bool PrefStore::HasKey(const std::string& key) const {
 }
 
 void PrefStore::DeleteKey(const std::string& key) {
-    if (values_.erase(key) == 0) return;
-    if (db_) Committed(db_->Delete(key));
+    if (!values_.contains(key)) return;
+    Write(key, nullptr);
 }
 
 void PrefStore::DeleteAll() {
     values_.clear();
-    if (db_) Committed(db_->DeleteAll());
+    unsaved_.clear();
+    unsavedClear_ = true;
+    nextTry_ = {};
+    TryToSave();
 }
 
 std::vector<Entry> PrefStore::Entries() const {
@@ -150,23 +114,88 @@ std::vector<Entry> PrefStore::Entries() const {
     return entries;
 }
 
-void PrefStore::Write(const std::string& key, Value value) {
-    if (db_) Committed(db_->Put(key, value));
-    values_.insert_or_assign(key, std::move(value));
+// `value` null deletes the key.
+void PrefStore::Write(const std::string& key, const Value* value) {
+    if (saving()) {
+        int rc = value ? db_->Put(key, *value) : db_->Delete(key);
+        if (value)
+            values_.insert_or_assign(key, *value);
+        else
+            values_.erase(key);
+        if (rc == SQLITE_OK) return Saved();
+        unsaved_.insert(key);
+        return NotSaved(rc);
+    }
+    if (value)
+        values_.insert_or_assign(key, *value);
+    else
+        values_.erase(key);
+    unsaved_.insert(key);
+    TryToSave();
 }
 
-// One log line when writes start failing and one when they work again, not one a frame.
-void PrefStore::Committed(int rc) {
-    bool failed = rc != SQLITE_OK;
-    if (failed != writesFailing_)
-        Log(failed ? "Preference store: writing " + path_.string() + " failed (" +
-                         db_->LastError() + "); values are kept in memory and writes go on"
-                   : "Preference store: writing " + path_.string() + " works again");
-    writesFailing_ = failed;
-    if (!failed) checkpoints_->NoteWrite();
+bool PrefStore::TryToSave() {
+    if (saving()) return true;
+    auto now = std::chrono::steady_clock::now();
+    if (now < nextTry_) return false;
+    nextTry_ = now + kRetryInterval;
+    if (!db_ && !Reopen()) return false;
+    std::vector<std::pair<std::string_view, const Value*>> changes;
+    changes.reserve(unsaved_.size());
+    for (const std::string& key : unsaved_) {
+        auto it = values_.find(key);
+        changes.emplace_back(key, it == values_.end() ? nullptr : &it->second);
+    }
+    int rc = db_->Apply(unsavedClear_, changes);
+    if (rc != SQLITE_OK) {
+        NotSaved(rc);
+        return false;
+    }
+    unsaved_.clear();
+    unsavedClear_ = false;
+    Saved();
+    return true;
+}
+
+// The file may be writable again. Rows of keys this session has not written are taken from it:
+// it can hold changes the read-only reading could not see (a log it could not open).
+bool PrefStore::Reopen() {
+    if (!canResume_) return false;
+    std::unordered_map<std::string, Value> inFile;
+    try {
+        db_ = ReopenProfile(path_, [&](std::string key, Value value) {
+            inFile.insert_or_assign(std::move(key), std::move(value));
+        });
+    } catch (...) {
+        return false; // still not writable; the notice already says why
+    }
+    if (!unsavedClear_)
+        for (auto& [key, value] : inFile)
+            if (!unsaved_.contains(key)) values_.insert_or_assign(key, std::move(value));
+    checkpoints_ = std::make_unique<CheckpointWorker>(path_);
+    return true;
+}
+
+void PrefStore::Saved() {
+    if (failing_) {
+        Log("Preference store: progress is saved again to " + path_.string());
+        notice_.clear();
+        failing_ = false;
+    }
+    checkpoints_->NoteWrite();
     if (int workerRc = checkpoints_->TakeFailure())
         Log(std::string("Preference store: background checkpoint failed (") +
             sqlite3_errstr(workerRc) + ")");
+}
+
+// One log line when writes start failing, not one a write.
+void PrefStore::NotSaved(int rc) {
+    if (failing_) return;
+    std::string why = WhyUnwritable(path_, rc, db_->LastSystemErrno(), db_->LastError());
+    notice_ = "Progress cannot be saved: " + why;
+    Log("Preference store: writing " + path_.string() + " failed (" + why +
+        "); values are kept in memory and written once the file can take them");
+    failing_ = true;
 }
 
 void PrefStore::Log(const std::string& line) const {

@@ -6,7 +6,8 @@ namespace prefs::sqlite {
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
-    throw Error{code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+    throw Error{code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code),
+                db ? sqlite3_system_errno(db) : 0};
 }
 
 } // namespace

@@ -25,6 +25,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 struct Error {
     int code;
     std::string message;
+    int systemErrno = 0; // the operating system's errno behind an I/O failure, when known
 };
 
 Connection Open(const std::filesystem::path& path, int flags);
