@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <charconv>
 #include <cstdarg>
 #include <cstdio>
@@ -117,12 +118,15 @@ public:
         unsigned flags = MHD_USE_EPOLL_INTERNAL_THREAD | MHD_USE_ITC;
         if (options_.accessLog) flags |= MHD_USE_ERROR_LOG;
         auto threads = static_cast<unsigned>(std::max<size_t>(1, options_.threadCount));
+        connectionLimit_ = ConnectionsTheDescriptorsAllow(options_.maxConnections);
+        // The library splits its own connection limit evenly between the threads, and a
+        // thread at its share turns connections away however idle the others are; so each
+        // thread may take the whole limit and the accept check below keeps the total.
         daemon_ = MHD_start_daemon(
-            flags, 0, nullptr, nullptr, &Daemon::OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER,
+            flags, 0, &Daemon::OnAccept, this, &Daemon::OnRequest, this, MHD_OPTION_EXTERNAL_LOGGER,
             &Daemon::OnLibraryMessage, this, MHD_OPTION_LISTEN_SOCKET, listener_->fd(),
             MHD_OPTION_THREAD_POOL_SIZE, threads, MHD_OPTION_CONNECTION_LIMIT,
-            ConnectionsTheDescriptorsAllow(options_.maxConnections),
-            MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+            connectionLimit_ * threads, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
             static_cast<unsigned>(options_.maxConnectionsPerAddress), MHD_OPTION_CONNECTION_TIMEOUT,
             static_cast<unsigned>(options_.idleTimeoutSeconds), MHD_OPTION_CONNECTION_MEMORY_LIMIT,
             options_.connectionMemoryBytes, MHD_OPTION_NOTIFY_COMPLETED, &Daemon::OnCompleted, this,
@@ -152,6 +156,13 @@ private:
                                                  requestContext);
     }
 
+    // Before a connection is accepted; a few threads accepting at once may each pass the limit
+    // by one.
+    static MHD_Result OnAccept(void* self, const sockaddr*, socklen_t) {
+        auto& daemon = *static_cast<Daemon*>(self);
+        return daemon.openConnections_ < daemon.connectionLimit_ ? MHD_YES : MHD_NO;
+    }
+
     static void OnCompleted(void* self, MHD_Connection* connection, void** requestContext,
                             MHD_RequestTerminationCode) {
         delete static_cast<PendingRequest*>(*requestContext);
@@ -162,13 +173,15 @@ private:
 
     static void OnConnection(void* self, MHD_Connection* connection, void** socketContext,
                              MHD_ConnectionNotificationCode code) {
-        auto& deadlines = static_cast<Daemon*>(self)->deadlines_;
+        auto& daemon = *static_cast<Daemon*>(self);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            ++daemon.openConnections_;
             const MHD_ConnectionInfo* info =
                 MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-            *socketContext = info ? deadlines.Opened(info->connect_fd) : nullptr;
+            *socketContext = info ? daemon.deadlines_.Opened(info->connect_fd) : nullptr;
         } else {
-            deadlines.Closed(static_cast<ConnectionDeadlines::Connection*>(*socketContext));
+            --daemon.openConnections_;
+            daemon.deadlines_.Closed(static_cast<ConnectionDeadlines::Connection*>(*socketContext));
             *socketContext = nullptr;
         }
     }
@@ -320,6 +333,8 @@ private:
     TimeSource now_;
     RateLimiter rateLimiter_;
     ConnectionDeadlines deadlines_; // outlives the daemon, which reports closings to it
+    unsigned connectionLimit_ = 0;
+    std::atomic<size_t> openConnections_ = 0;
     std::unique_ptr<ListeningSocket> listener_;
     MHD_Daemon* daemon_ = nullptr;
 };

@@ -96,6 +96,24 @@ TEST(ServerConnectionLimits, ACrowdOfSlowOrIdleConnectionsKeepsNoOneWaiting) {
     }
 }
 
+TEST(ServerConnectionLimits, PastTheTotalLimitNewConnectionsAreTurnedAway) {
+    // One thread: with several, each accepting at the same moment may pass the limit by one.
+    ServerProcess server(ServeArguments({"--max-connections", "100", "--threads", "1"}));
+    ASSERT_GT(server.port(), 0) << server.output();
+    Crowd crowd(server.port(), 150, 50);
+    const std::string request = "GET " + std::string(server::kServerTimePath) +
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    for (int fd : crowd.sockets)
+        server_test::SendAll(fd, request);
+    // The first hundred are served and kept; the rest wait, unserved, for a free place.
+    std::this_thread::sleep_for(1s);
+    size_t answered = std::count_if(crowd.sockets.begin(), crowd.sockets.end(), [](int fd) {
+        char byte;
+        return recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+    });
+    EXPECT_EQ(answered, 100u);
+}
+
 TEST(ServerConnectionLimits, OddButLawfulRequestsGetWholeAnswers) {
     ServerProcess server(ServeArguments());
     ASSERT_GT(server.port(), 0) << server.output();
