@@ -4,6 +4,7 @@
 #include "platform/desktop/BenchFrames.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/vehicle/DriveBenchmark.h"
+#include "scenes/AssetLimits.h"
 #include "server/lib/GiftCodeCommands.h"
 
 #include <cstdio>
@@ -55,9 +56,7 @@ int Play(const app::Options& options) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::ParseCommandLine(argc, argv, options, error)) {
@@ -75,4 +74,15 @@ int main(int argc, char** argv) {
     if (!options.headless) std::cout << "No display found: running the headless demo instead.\n";
     app::Game game(options, true);
     return game.RunHeadless(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const scenes::AssetError& e) {
+        std::cerr << "kestrion: " << e.what() << "\n";
+        return 1;
+    }
 }

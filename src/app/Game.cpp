@@ -6,6 +6,7 @@
 #include "app/Settings.h"
 #include "app/TemporaryProfile.h"
 #include "platform/headless/ScriptRunner.h"
+#include "scenes/AssetLimits.h"
 #include "scenes/GameScenes.h"
 #include "server/lib/EmbeddedServer.h"
 
@@ -53,6 +54,8 @@ Game::Game(const Options& options, bool headless) {
     engine::EngineConfig config;
     config.profileDir = profileDir_;
     config.assetsDir = AssetsDir();
+    // Before anything is built from them: a number out of range stops the game with its name.
+    scenes::CheckAssetFiles(config.assetsDir);
     config.seed = options.seed;
     config.headless = headless;
     engine_ = std::make_unique<engine::Engine>(config);

@@ -18,6 +18,7 @@ class TemporaryProfile;
 
 class Game {
 public:
+    // Throws scenes::AssetError when an asset file holds a number out of its range.
     Game(const Options& options, bool headless);
     ~Game();
 

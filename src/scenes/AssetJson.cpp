@@ -1,6 +1,8 @@
 // Asset files and the colour form they share.
 #include "scenes/AssetJson.h"
 
+#include "scenes/AssetLimits.h"
+
 #include <fstream>
 
 namespace scenes {
@@ -15,6 +17,7 @@ json ReadAssetJson(engine::Engine& engine, const std::string& fileName) {
         engine.log().Error("Cannot read " + path.string());
         return json::object();
     }
+    CheckAssetLimits(fileName, data);
     return data;
 }
 

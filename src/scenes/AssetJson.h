@@ -11,6 +11,7 @@
 namespace scenes {
 
 // The file's top-level object; an empty object (and a logged line) when it is missing or broken.
+// Throws AssetError (AssetLimits.h) for a count or size out of its range.
 nlohmann::json ReadAssetJson(engine::Engine& engine, const std::string& fileName);
 // [r, g, b] or [r, g, b, a]; `fallback` for anything else.
 engine::Color ColorFromJson(const nlohmann::json& value, engine::Color fallback);
