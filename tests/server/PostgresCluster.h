@@ -33,8 +33,9 @@ public:
         "the PostgreSQL server binaries (initdb, pg_ctl under /usr/lib/postgresql) are not "
         "installed: `make deps` installs them";
 
-    // Throws std::runtime_error when the cluster cannot be made or started.
-    PostgresCluster() {
+    // Throws std::runtime_error when the cluster cannot be made or started. Not durable: no
+    // fsync, as the tests stop the database server but never the machine.
+    explicit PostgresCluster(bool durable = false) : durable_(durable) {
         auto bin = BinaryFolder();
         if (!bin) throw std::runtime_error(kMissingMessage);
         bin_ = *bin;
@@ -53,11 +54,10 @@ public:
     PostgresCluster(const PostgresCluster&) = delete;
     PostgresCluster& operator=(const PostgresCluster&) = delete;
 
-    // fsync off: the tests stop the server, but never the machine.
     void Start() {
         Run(asUser_ + "'" + (bin_ / "pg_ctl").string() + "' -D '" + data() + "' -l '" + folder() +
-            "/server.log' -w -t 30 -o \"-k '" + folder() +
-            "' -c listen_addresses= -F -c max_connections=300\" start >/dev/null");
+            "/server.log' -w -t 30 -o \"-k '" + folder() + "' -c listen_addresses= " +
+            (durable_ ? "" : "-F ") + "-c max_connections=300\" start >/dev/null");
         running_ = true;
     }
     // A fast stop: open connections are ended, as when a database server goes down.
@@ -97,6 +97,7 @@ private:
     TempDirectory directory_;
     std::filesystem::path bin_;
     std::string asUser_;
+    bool durable_;
     bool running_ = false;
 };
 
