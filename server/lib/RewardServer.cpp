@@ -10,6 +10,7 @@
 #include "GiftCodeRules.h"
 #include "ListeningSocket.h"
 #include "RateLimiter.h"
+#include "ServerClock.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -261,7 +262,9 @@ private:
     // A failing database must not take the server down, nor tell the client why.
     Answer Respond(MHD_Connection* connection, std::string_view path, const std::string& body) {
         try {
-            if (path == kServerTimePath) return {200, FormatServerTime(now_())};
+            if (path == kServerTimePath)
+                return {200,
+                        options_.clock ? options_.clock->Answer(now_()) : FormatServerTime(now_())};
             if (path == kGiftCodeListPath)
                 return {200, FormatGiftCodeList(store_->List(kGiftCodeListMaxRecords))};
             return RedeemCode(connection, body);

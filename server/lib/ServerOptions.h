@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace server {
+
+class ServerClock;
 
 struct ServerOptions {
     std::string host = "127.0.0.1"; // loopback unless a deployment says otherwise
@@ -26,6 +29,8 @@ struct ServerOptions {
     double rateLimitPerSecond = 20; // per client address; 0 turns the limit off
     double rateLimitBurst = 40;
     bool accessLog = true; // one line per request on stderr
+    // What the time endpoint answers: the time source unless a test or script fixed a text.
+    std::shared_ptr<ServerClock> clock = nullptr;
 };
 
 } // namespace server

@@ -1,6 +1,7 @@
 // Command-line parsing.
 #include "app/CommandLine.h"
 
+#include "app/ServerScriptCommands.h"
 #include "platform/headless/ScriptRunner.h"
 
 #include <charconv>
@@ -82,7 +83,7 @@ std::string Usage() {
            "  kestrion --bench-frames N SCENE render N frames of a scene: mean and p99 frame time\n"
            "  kestrion --add-gift-code NAME VALUE  add a gift code to the built-in server\n"
            "\n" +
-           headless::ScriptRunner::Help();
+           headless::ScriptRunner::Help(ServerScriptCommands(nullptr));
 }
 
 } // namespace app

@@ -3,12 +3,14 @@
 
 #include "app/HeadlessDemo.h"
 #include "app/ProfileNotice.h"
+#include "app/ServerScriptCommands.h"
 #include "app/Settings.h"
 #include "app/TemporaryProfile.h"
 #include "platform/headless/ScriptRunner.h"
 #include "scenes/AssetLimits.h"
 #include "scenes/GameScenes.h"
 #include "server/lib/EmbeddedServer.h"
+#include "server/lib/ServerClock.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -70,15 +72,42 @@ Game::Game(const Options& options, bool headless) {
     application.storePageUrl = settings.storePage;
     application.serverBaseUrl = settings.server;
     if (settings.server == "embedded") {
-        try {
-            server_ = std::make_unique<server::EmbeddedServer>(GiftCodeDatabase(profileDir_));
+        serverClock_ = std::make_shared<server::ServerClock>();
+        std::string error;
+        if (StartServer(error)) {
             application.serverBaseUrl = server_->baseUrl();
-        } catch (const std::exception& e) {
+        } else {
             // The game still runs; the daily reward and gift codes report a network failure.
-            engine_->log().Error(std::string("The built-in server did not start: ") + e.what());
+            engine_->log().Error("The built-in server did not start: " + error);
             application.serverBaseUrl = "http://127.0.0.1:9";
         }
     }
+}
+
+bool Game::StartServer(std::string& error) {
+    server::ServerOptions options = server::EmbeddedServer::InGameOptions();
+    options.port = serverPort_; // the same address after a restart: the scenes hold it
+    options.clock = serverClock_;
+    try {
+        server_ = std::make_unique<server::EmbeddedServer>(GiftCodeDatabase(profileDir_), options);
+        serverPort_ = server_->port();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+bool Game::SetServerRunning(bool running, std::string& error) {
+    if (!serverClock_) {
+        error = "the game is not running the built-in server";
+        return false;
+    }
+    if (!running) {
+        server_.reset();
+        return true;
+    }
+    return server_ || StartServer(error);
 }
 
 Game::~Game() {
@@ -102,6 +131,8 @@ int Game::RunHeadless(const Options& options) {
             return 2;
         }
         headless::ScriptRunner runner(*engine_, std::cout, frameSeconds, [this] { Boot(); });
+        for (auto& [name, command] : ServerScriptCommands(this))
+            runner.AddCommand(name, std::move(command));
         return runner.Run(script);
     } catch (const RunInterrupted& stop) {
         std::cout.flush();

@@ -12,6 +12,7 @@
 #include "scenes/cars/CarFactory.h"
 #include "scenes/menu/MenuArt.h"
 #include "scenes/menu/MenuUi.h"
+#include "scenes/rewards/ShopRewardsBuilder.h"
 #include "scenes/ui/LevelMapBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
@@ -83,6 +84,9 @@ std::vector<engine::BuildStep> MenuScenePlan() {
         [b](engine::Scene& scene) { BuildFrame(scene, *b); },
         [b](engine::Scene&) { BuildHomePage(b->Ui()); },
         [b](engine::Scene&) { BuildShopPage(b->Ui()); },
+        [b](engine::Scene& scene) {
+            BuildShopRewards(scene, *b->canvas, *b->art, *b->menu->CoinTxt);
+        },
         [b](engine::Scene&) { BuildLevelButtons(*b->canvas, *b->levels, *b->art, 0, 17); },
         [b](engine::Scene&) {
             BuildLevelButtons(*b->canvas, *b->levels, *b->art, 18, kestrion::kLevelCount - 1);

@@ -33,6 +33,8 @@ void Engine::Frame(double frameSeconds) {
     time_.BeginFrame(frameSeconds);
     for (auto& hook : frameBeginHooks_)
         hook();
+    // Web answers complete here, so the routines awaiting them resume in this frame.
+    http_->Poll();
 
     fixedAccumulator_ += time_.deltaTime;
     while (time_.timeScale > 0 && fixedAccumulator_ >= time_.fixedDeltaTime) {

@@ -286,11 +286,13 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
     return table;
 }
 
-std::string ScriptRunner::Help() {
+std::string ScriptRunner::Help(const std::map<std::string, Command>& added) {
+    std::map<std::string, Command> all = added;
+    all.insert(Commands().begin(), Commands().end());
     std::ostringstream out;
     out << "Script commands (one a line; a # at the start of a word starts a comment; strings in\n"
            "double quotes, with \\\" \\\\ and \\n inside):\n";
-    for (const auto& [name, command] : Commands())
+    for (const auto& [name, command] : all)
         out << "  " << command.usage << "\n";
     out << "Targets: Component.Field, Component.Field[i], Component#n (n-th active, from 0),\n"
            "  /Root/Child scene paths; an object target goes on with a component or field name,\n"

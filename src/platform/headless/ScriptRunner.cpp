@@ -29,18 +29,17 @@ int ScriptRunner::Run(std::istream& script) {
             return 2;
         }
         if (line.words.empty()) continue;
-        const auto& commands = Commands();
-        auto it = commands.find(line.words[0]);
-        if (it == commands.end()) {
+        const Command* command = FindCommand(line);
+        if (!command) {
             out_ << "script error line " << number << ": unknown command '" << line.words[0]
                  << "'\n";
             return 2;
         }
         try {
-            it->second.run(*this, line);
+            command->run(*this, line);
         } catch (const ScriptError& e) {
             out_ << "script error line " << number << ": " << e.message
-                 << " (usage: " << it->second.usage << ")\n";
+                 << " (usage: " << command->usage << ")\n";
             out_.flush();
             return 2;
         }
@@ -48,6 +47,19 @@ int ScriptRunner::Run(std::istream& script) {
     }
     out_ << passed_ << " passed, " << failed_ << " failed\n";
     return failed_ == 0 ? 0 : 1;
+}
+
+void ScriptRunner::AddCommand(std::string name, Command command) {
+    added_[std::move(name)] = std::move(command);
+}
+
+const ScriptRunner::Command* ScriptRunner::FindCommand(const ScriptLine& line) const {
+    if (line.words.size() >= 2)
+        if (auto it = added_.find(line.words[0] + " " + line.words[1]); it != added_.end())
+            return &it->second;
+    if (auto it = added_.find(line.words[0]); it != added_.end()) return &it->second;
+    auto it = Commands().find(line.words[0]);
+    return it == Commands().end() ? nullptr : &it->second;
 }
 
 void ScriptRunner::Frames(int n) {

@@ -29,7 +29,11 @@ public:
         std::function<void(ScriptRunner&, const ScriptLine&)> run;
     };
     static const std::map<std::string, Command>& Commands();
-    static std::string Help();
+    // Commands the program adds for services of its own (the built-in server, ...), keyed by
+    // their first word, or by their first two words to add a kind to a command ("expect code").
+    void AddCommand(std::string name, Command command);
+    const Command* FindCommand(const ScriptLine& line) const;
+    static std::string Help(const std::map<std::string, Command>& added = {});
 
     // The most game time one command may run: a longer wait is a mistake in the script, and
     // would look like a hang.
@@ -58,6 +62,7 @@ private:
     double frameSeconds_;
     std::function<void()> boot_;
     TargetResolver resolver_;
+    std::map<std::string, Command> added_;
     int passed_ = 0, failed_ = 0;
     size_t logCursor_ = 0;
 };
