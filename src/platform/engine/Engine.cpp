@@ -56,6 +56,9 @@ void Engine::Frame(double frameSeconds) {
     routines_->ResumeEndOfFrameWaits();
     world_->FlushDestroys();
     scenes_->Step();
+    // Headless frames run far faster than real time: a web request started in this frame is
+    // waited for here, so it completes before the next frame on every run.
+    if (application_.headless) http_->Settle();
 }
 
 } // namespace engine

@@ -1,7 +1,8 @@
 // The engine: clocks, input, the world of objects, scenes, routines, the profile store and the
 // services the rest of the platform adds. One frame runs in a fixed order:
 // input -> fixed steps (physics and its events) -> Start -> Update -> routines -> LateUpdate
-// -> render -> end-of-frame routines -> deferred destroys -> scene switch.
+// -> render -> end-of-frame routines -> deferred destroys -> scene switch; headless, the web
+// requests in flight are then waited for, so each completes in the frame it started in.
 #pragma once
 
 #include "platform/engine/Application.h"

@@ -61,4 +61,11 @@ void Client::Poll() {
     }
 }
 
+void Client::Settle() {
+    while (!transfers_.empty()) {
+        curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+        Poll();
+    }
+}
+
 } // namespace http

@@ -28,6 +28,9 @@ public:
 
     // Sends and receives what the sockets allow right now, then completes finished requests.
     void Poll();
+    // Waits until every request in flight has completed (each ends by its own timeout at the
+    // latest). Headless runs call it so an answer never depends on how fast frames run.
+    void Settle();
 
     const ClientOptions& options() const { return options_; }
     size_t requestsInFlight() const { return transfers_.size(); }
