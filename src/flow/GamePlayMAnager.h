@@ -78,7 +78,7 @@ public:
     void GoToLevelMenu();
     void IsOffRoadChecker();
 
-    void LosToContnue_Level(int id); // 0 lose by time, 1 continue after such a loss
+    void LosToContnue_Level(int id); // 0 lose by time, 1 continue after such a loss (once)
     void Finished_Level();
     void CheckTime();
     void CheckPointIsCompleted();
@@ -99,6 +99,9 @@ private:
         return IsOffRoad ? OffRoadCheckPointImage : RallyCheckPointImage;
     }
     void ShowResult(bool won);
+
+    // Set by a loss by time and taken by the one continue it allows.
+    bool lostByTime_ = false;
 };
 
 } // namespace kestrion

@@ -1,5 +1,7 @@
 // The level clock: it starts when the start animation has played through, shows minutes,
 // seconds and hundredths, loses the level past the last limit, and a continue gives back 15 s.
+// Each loss by time allows one continue: a second press while the first one's routine runs, or
+// a press with no loss to continue from, does nothing.
 #include "flow/GamePlayMAnager.h"
 
 #include "platform/engine/Engine.h"
@@ -57,6 +59,7 @@ void GamePlayMAnager::RunClock() {
 
 void GamePlayMAnager::LosToContnue_Level(int id) {
     if (id == 0) {
+        lostByTime_ = true;
         if (ContnueLevelbtn) ContnueLevelbtn->SetActive(true);
         StatedTimer = false;
         SetCarFrozen(true);
@@ -73,6 +76,8 @@ void GamePlayMAnager::LosToContnue_Level(int id) {
         }
         if (Lose_Screen_Anim) Lose_Screen_Anim->SetBool("IsLose", true);
     } else if (id == 1) {
+        if (!lostByTime_) return;
+        lostByTime_ = false;
         SetAudioMute(false);
         if (SettingMenuScript) SettingMenuScript->SoundController();
         if (Lose_Screen) Lose_Screen->SetActive(true);

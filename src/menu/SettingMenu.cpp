@@ -38,12 +38,12 @@ void SettingMenu::SoundController() {
     Sound(3);
 }
 
-vehicle::TouchControls* SettingMenu::Controls() {
+TouchControls* SettingMenu::Controls() {
     // The level builds its controls on its own; find them the first time they are needed.
     if (!touchControls) {
         engine().world().ForEachObject(
             [this](engine::GameObject& go) {
-                auto* found = go.GetComponent<vehicle::TouchControls>();
+                auto* found = go.GetComponent<TouchControls>();
                 if (found) touchControls = found;
                 return found == nullptr;
             },

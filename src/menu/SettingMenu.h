@@ -4,9 +4,9 @@
 // switch and volume to the level's two looping sources, music to the level music.
 #pragma once
 
+#include "flow/TouchControls.h"
 #include "menu/SettingsPage.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/vehicle/TouchControls.h"
 
 namespace kestrion {
 
@@ -17,7 +17,7 @@ public:
     SettingMenu();
 
     // Found in the scene when not set; the level may create it after this panel.
-    engine::Ref<vehicle::TouchControls> touchControls;
+    engine::Ref<TouchControls> touchControls;
     engine::Ref<engine::GameObject> AutoGearPanel, ManalGearPanel;
     engine::Ref<engine::AudioSource> GPmusic, BackMusic1, BackMusic2;
 
@@ -34,7 +34,7 @@ protected:
     engine::AudioSource* MusicSource() const override { return GPmusic.get(); }
 
 private:
-    vehicle::TouchControls* Controls();
+    TouchControls* Controls();
 };
 
 } // namespace kestrion

@@ -2,8 +2,8 @@
 // remembers into the next level, and slow motion with its cool-down.
 #include "LevelRunFixture.h"
 
+#include "flow/TouchControls.h"
 #include "platform/vehicle/CarController.h"
-#include "platform/vehicle/TouchControls.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ vehicle::DriveType Drive(LevelRun& run) {
 
 TEST(DrivingAdditions, FourWheelDriveCarriesOverToTheNextLevel) {
     LevelRun run(0);
-    auto* controls = &run.Get<vehicle::TouchControls>();
+    auto* controls = &run.Get<kestrion::TouchControls>();
     // A fresh profile drives the rear wheels, the light off.
     EXPECT_EQ(Drive(run), vehicle::DriveType::RearWheel);
     EXPECT_FALSE(controls->Defer);
@@ -35,7 +35,7 @@ TEST(DrivingAdditions, FourWheelDriveCarriesOverToTheNextLevel) {
     ASSERT_TRUE(run.RunUntilScene(1));
     run.Frames(1);
     run.StartFromMenu(1);
-    controls = &run.Get<vehicle::TouchControls>();
+    controls = &run.Get<kestrion::TouchControls>();
     EXPECT_EQ(run.level->levelID, 1);
     EXPECT_EQ(Drive(run), vehicle::DriveType::AllWheel);
     EXPECT_TRUE(controls->Defer);

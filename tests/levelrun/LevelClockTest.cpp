@@ -58,6 +58,47 @@ TEST(LevelRunClock, PassingTheLastLimitLosesAndAContinueGivesBackFifteenSeconds)
     EXPECT_TRUE(level.ContnueLevelbtn->activeSelf()); // no limit on continues
 }
 
+// Loses by time from just under the last limit; returns the clock at the loss.
+float LoseByTime(LevelRun& run) {
+    auto& level = *run.level;
+    level.time = static_cast<float>(level.LimitSeconds(3)) - 0.05f;
+    for (int i = 0; i < 30 && level.StatedTimer; ++i)
+        run.Frames(1);
+    return level.time;
+}
+
+TEST(LevelRunClock, EachLossByTimeAllowsOneContinue) {
+    LevelRun run(3);
+    auto& level = *run.level;
+    run.RunUntilClock();
+    const char* button = "/MapCanvas/LoseScreen/Panel/ContinueButton";
+
+    // No loss yet: a continue (as the video's reward might call it) changes nothing.
+    float before = level.time;
+    level.LosToContnue_Level(1);
+    run.RunGameSeconds(1.2);
+    EXPECT_NEAR(level.time, before + 1.2f, 0.05f);
+
+    const float lostAt = LoseByTime(run);
+    ASSERT_FALSE(level.StatedTimer);
+    ASSERT_TRUE(run.Press(button));
+    run.RunGameSeconds(0.5);
+    run.Press(button); // again while the first continue still waits
+    level.LosToContnue_Level(1);
+    run.RunGameSeconds(1.5);
+    EXPECT_TRUE(level.StatedTimer);
+    // 15 s back once, not 30 or 45; the clock has run for the last 1 s of the 2 s since.
+    EXPECT_NEAR(level.time, lostAt - 15 + 1, 0.1f);
+
+    // A later loss has its own continue.
+    const float lostAgain = LoseByTime(run);
+    ASSERT_FALSE(level.StatedTimer);
+    ASSERT_TRUE(run.Press(button));
+    run.RunGameSeconds(1.05);
+    EXPECT_TRUE(level.StatedTimer);
+    EXPECT_NEAR(level.time, lostAgain - 15, 0.1f);
+}
+
 TEST(LevelRunClock, PausingTheClockByItsFlagKeepsItWhereItStood) {
     LevelRun run(12);
     auto& level = *run.level;

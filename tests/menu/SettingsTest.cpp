@@ -1,13 +1,13 @@
 // The two settings screens: what a first start stores in the main menu and in a level, the
 // highlight rule, stored values outside the options, and what each copy applies.
 #include "flow/GameSceneFixture.h"
+#include "flow/TouchControls.h"
 #include "foundation/ProfileKeys.h"
 #include "menu/MenuManager.h"
 #include "menu/SettingMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
-#include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleOptions.h"
 
 #include <gtest/gtest.h>
@@ -176,7 +176,7 @@ TEST(LevelSettings, DrivingChangesReachTheTouchControlsAtOnceButNotFromTheMenu) 
     EXPECT_FALSE(options.useTilt);
 
     e.Open(2);
-    e.scene().CreateObject("Controls").AddComponent<vehicle::TouchControls>();
+    e.scene().CreateObject("Controls").AddComponent<kestrion::TouchControls>();
     e.Frames(1); // the controls start and apply what is stored
     EXPECT_TRUE(options.useTilt);
     auto& panel = e.Get<SettingMenu>();

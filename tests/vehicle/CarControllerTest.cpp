@@ -90,10 +90,11 @@ TEST(CarController, ManualGearboxShiftsOnlyWhenAsked) {
     w.Seconds(6);
     EXPECT_EQ(w.controller().gear(), 1);
     float firstGearTop = w.controller().speedKmh();
-    w.controller().control.gearUp = true;
+    ++w.controller().control.gearUpPresses; // one press, left in the control for 4 s
     w.Seconds(4);
     EXPECT_EQ(w.controller().gear(), 2);
     EXPECT_GT(w.controller().speedKmh(), firstGearTop + 10);
+    EXPECT_EQ(w.controller().control.gearUpPresses, 1u); // the car did not write it back
 }
 
 struct DriveCase {

@@ -40,6 +40,7 @@ void Engine::Frame(double frameSeconds) {
     while (time_.timeScale > 0 && fixedAccumulator_ >= time_.fixedDeltaTime) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
+        ++time_.fixedStepCount;
         time_.inFixedStep = true;
         world_->RunFixedUpdate();
         for (auto& hook : fixedStepHooks_)

@@ -18,6 +18,7 @@ struct Time {
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     double fixedTime = 0;
+    uint64_t fixedStepCount = 0; // fixed steps run so far; the current one's number inside it
     uint64_t frameCount = 0;
     bool inFixedStep = false;
 

@@ -1,7 +1,9 @@
 // What a driver asks of a car for the next physics steps. Every input source writes one (the
 // keyboard, gamepad, on-screen controls and tilt through TouchControls, the driving bot,
-// scripts, replays), and the car controller reads it at each fixed step.
+// scripts, replays), and the car controller only reads it, at each fixed step.
 #pragma once
+
+#include <cstdint>
 
 namespace vehicle {
 
@@ -11,9 +13,13 @@ struct CarControl {
     float steer = 0;        // -1 full left .. 1 full right
     bool handbrake = false; // locks the rear wheels and loosens their grip
     bool boost = false;     // extra engine torque while held
-    // One shift each; the controller clears a request when it takes it.
-    bool gearUp = false;
-    bool gearDown = false;
+    // Shift requests of a manual gearbox: the driver counts its presses, and each change of a
+    // count that the car sees asks for one shift. A request waits in the count until a step
+    // reads it, so a press in a frame without a physics step is not lost.
+    uint32_t gearUpPresses = 0;
+    uint32_t gearDownPresses = 0;
+
+    bool operator==(const CarControl&) const = default;
 };
 
 } // namespace vehicle

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace vehicle {
 
@@ -220,12 +221,13 @@ void CarController::SyncWheel(WheelCollider& wheel, int index, float massKg) {
 }
 
 bool CarController::StepDrive(float dt) {
+    record_.Record(engine().time().fixedStepCount, control);
     engine::Rigidbody* body = rigidbody();
     if (!body || !body->isSimulated() || body->isKinematic() || !MatchWheels()) return false;
     btRigidBody& chassis = *body->bulletBody();
     const float mass = body->mass();
 
-    CarControl& c = control;
+    CarControl c = control;
     c.throttle = engine::mathf::Clamp01(c.throttle);
     c.brake = engine::mathf::Clamp01(c.brake);
     c.steer = std::clamp(c.steer, -1.f, 1.f);
@@ -259,6 +261,11 @@ bool CarController::StepDrive(float dt) {
     if (drivenCount) radius /= drivenCount;
 
     bool automatic = options_ ? options_->automaticGearbox : true;
+    // New shift requests are taken once; the automatic box lets them go by.
+    if (std::exchange(gearUpSeen_, c.gearUpPresses) != c.gearUpPresses && !automatic)
+        drivetrain_.ShiftUp();
+    if (std::exchange(gearDownSeen_, c.gearDownPresses) != c.gearDownPresses && !automatic)
+        drivetrain_.ShiftDown();
     Drivetrain::Pedals pedals =
         drivetrain_.Step(dt, forwardSpeed, radius, c, automatic, engineRunning_);
     float torque = drivetrain_.WheelTorque(pedals.drive, c.boost, maxEngineTorque);

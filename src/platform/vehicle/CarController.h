@@ -1,5 +1,6 @@
 // Drives a car: a Rigidbody on the same object, four WheelColliders, and a Bullet raycast
-// vehicle underneath. Each physics step it reads `control`, runs the drivetrain (engine speed,
+// vehicle underneath. Each physics step it reads `control` (never writing it back), records
+// it in its control ring, runs the drivetrain (engine speed,
 // gears, boost), sends torque to the rear wheels or all four (drive type), brakes, steers
 // (less at speed), and applies the two steering assists: `steerHelperAngular` holds the yaw
 // rate to what the steering asks for, `steerHelperLinear` turns the velocity toward the
@@ -10,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/vehicle/CarControl.h"
 #include "platform/vehicle/CarTuning.h"
+#include "platform/vehicle/ControlRing.h"
 #include "platform/vehicle/Drivetrain.h"
 #include "platform/vehicle/WheelCollider.h"
 
@@ -33,6 +35,7 @@ public:
     CarController();
     ~CarController() override;
 
+    // Written by whoever drives (TouchControls, the bot, a replay), read by the car only.
     CarControl control;
     // Set while a bot or script drives: TouchControls then leaves `control` alone.
     bool externalControl = false;
@@ -62,6 +65,9 @@ public:
     float SteerLimitDegrees(float speedKmh) const;
     // Front axle to rear axle, from the wheel mounts (metres).
     float wheelBase() const;
+    // The controls of the last fixed steps the car was driven in, by engine tick.
+    const ControlRing& controlRecord() const { return record_; }
+    ControlRing& controlRecord() { return record_; }
 
     // Puts the car at a pose at rest, wheels on their rest points: the way back after a roll.
     void ResetTo(engine::Vector3 position, engine::Quaternion rotation);
@@ -86,6 +92,8 @@ private:
     engine::PhysicsWorld* physics_ = nullptr;
     VehicleOptions* options_ = nullptr;
     Drivetrain drivetrain_;
+    ControlRing record_;
+    uint32_t gearUpSeen_ = 0, gearDownSeen_ = 0; // the shift counts already acted on
     bool engineRunning_ = false;
     bool attached_ = false;
     bool missingBodyLogged_ = false;

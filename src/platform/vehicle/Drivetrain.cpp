@@ -44,8 +44,16 @@ void Drivetrain::ShiftTo(int gear) {
     shiftTimer_ = spec_.shiftSeconds;
 }
 
+void Drivetrain::ShiftUp() {
+    ShiftTo(gear_ < 0 ? 1 : std::min(gear_ + 1, gearCount()));
+}
+
+void Drivetrain::ShiftDown() {
+    ShiftTo(gear_ > 1 ? gear_ - 1 : -1);
+}
+
 Drivetrain::Pedals Drivetrain::Step(float dt, float forwardSpeed, float wheelRadius,
-                                    CarControl& control, bool automatic, bool engineRunning) {
+                                    const CarControl& control, bool automatic, bool engineRunning) {
     shiftTimer_ = std::max(0.f, shiftTimer_ - dt);
     running_ = engineRunning;
     const float kmh = forwardSpeed * 3.6f;
@@ -56,11 +64,7 @@ Drivetrain::Pedals Drivetrain::Step(float dt, float forwardSpeed, float wheelRad
         else if (gear_ < 0 && control.throttle > kPedalDown && control.brake < kPedalDown &&
                  kmh > -kStandstillKmh)
             ShiftTo(1);
-    } else {
-        if (control.gearUp) ShiftTo(gear_ < 0 ? 1 : std::min(gear_ + 1, gearCount()));
-        if (control.gearDown) ShiftTo(gear_ > 1 ? gear_ - 1 : -1);
     }
-    control.gearUp = control.gearDown = false;
 
     Pedals pedals{control.throttle, control.brake};
     if (automatic && gear_ < 0) std::swap(pedals.drive, pedals.brake);

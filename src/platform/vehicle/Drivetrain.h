@@ -18,10 +18,13 @@ public:
         float brake = 0; // 0..1
     };
 
-    // Advances one step: shifts (automatically or on the control's requests, which it clears)
-    // and settles the engine speed. Returns what the pedals mean in the engaged gear.
-    Pedals Step(float dt, float forwardSpeed, float wheelRadius, CarControl& control,
+    // Advances one step: the automatic box shifts, and the engine speed settles. Returns what
+    // the pedals mean in the engaged gear.
+    Pedals Step(float dt, float forwardSpeed, float wheelRadius, const CarControl& control,
                 bool automatic, bool engineRunning);
+    // A manual box's shifts: up from reverse goes to first, down from first to reverse.
+    void ShiftUp();
+    void ShiftDown();
     // Total torque for the driven wheels, signed along the car's forward axis.
     float WheelTorque(float drive, bool boost, float maxEngineTorque) const;
 

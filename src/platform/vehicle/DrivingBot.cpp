@@ -112,7 +112,7 @@ void DrivingBot::Restart() {
 void DrivingBot::OnDisable() {
     if (CarController* c = car.get()) {
         c->externalControl = false;
-        c->control = {};
+        c->control = ShiftCounts(); // let go of the pedals; no shift comes of it
     }
 }
 
@@ -209,19 +209,28 @@ void DrivingBot::PutBackOnPath(CarController& c) {
     backOuts_ = 0;
 }
 
-void DrivingBot::ShiftManually(CarController& c, CarControl& control, bool wantReverse) const {
+CarControl DrivingBot::ShiftCounts() const {
+    CarControl control;
+    control.gearUpPresses = gearUps_;
+    control.gearDownPresses = gearDowns_;
+    return control;
+}
+
+void DrivingBot::ShiftManually(CarController& c, CarControl& control, bool wantReverse) {
     const Drivetrain& d = c.drivetrain();
     if (d.shifting()) return;
-    if (wantReverse) {
-        if (d.gear() > 0) control.gearDown = true;
-        return;
-    }
-    if (d.gear() < 0)
-        control.gearUp = true;
+    bool up = false, down = false;
+    if (wantReverse)
+        down = d.gear() > 0;
+    else if (d.gear() < 0)
+        up = true;
     else if (d.rpm() > d.tuning().shiftUpRpm && d.gear() < d.gearCount())
-        control.gearUp = true;
+        up = true;
     else if (d.rpm() < d.tuning().shiftDownRpm && d.gear() > 1)
-        control.gearDown = true;
+        down = true;
+    // One press per shift; the car sees a new count at its next step.
+    if (up) control.gearUpPresses = ++gearUps_;
+    if (down) control.gearDownPresses = ++gearDowns_;
 }
 
 void DrivingBot::FixedUpdate() {
@@ -232,7 +241,7 @@ void DrivingBot::FixedUpdate() {
     const engine::Transform& t = c->transform();
     Vector3 position = t.position();
     float speed = c->forwardSpeedKmh() / 3.6f;
-    CarControl control;
+    CarControl control = ShiftCounts();
     bool automatic = engine().Service<VehicleOptions>().automaticGearbox;
 
     if (finished_) {

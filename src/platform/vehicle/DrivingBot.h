@@ -1,8 +1,8 @@
 // A driver for tests, benchmarks and demos: takes a car round a list of waypoints (start,
 // checkpoints in order, finish) on the real physics, writing the car's CarControl each physics
-// step. It follows the path a little ahead of the car, slows for the bends it sees coming,
-// backs out when stuck, and puts the car back on the path upright after a roll or when it
-// hangs on something with no wheel on the ground. Its plain
+// step (its gear shifts as press counts, like a player's). It follows the path a little ahead of
+// the car, slows for the bends it sees coming, backs out when stuck, and puts the car back on the
+// path upright after a roll or when it hangs on something with no wheel on the ground. Its plain
 // profile is a steady driver with fixed margins; the fast profile (`gripShare` above 0) corners
 // and brakes at a share of the car's own tyre grip, on a racing line (RacingLine) through the
 // road's width: the reference a good player reaches.
@@ -56,7 +56,8 @@ private:
     engine::Vector3 AimPoint(engine::Vector3 position, float lookAhead) const;
     float TargetSpeed(engine::Vector3 position) const;
     void PutBackOnPath(CarController& c);
-    void ShiftManually(CarController& c, CarControl& control, bool wantReverse) const;
+    void ShiftManually(CarController& c, CarControl& control, bool wantReverse);
+    CarControl ShiftCounts() const; // no pedals, the shift presses so far
     void TakeGripLimits(const CarController& c);
 
     int next_ = 0;
@@ -66,6 +67,7 @@ private:
     float stuckTimer_ = 0, reverseTimer_ = 0, upsideDownTimer_ = 0, beachedTimer_ = 0;
     int backOuts_ = 0; // since the last waypoint reached
     bool passedAny_ = false;
+    uint32_t gearUps_ = 0, gearDowns_ = 0; // shift presses written so far
 };
 
 } // namespace vehicle

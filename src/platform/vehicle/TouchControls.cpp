@@ -1,9 +1,8 @@
-// Merging the player's inputs into the cars' control, and the stored driving settings.
+// Merging the player's inputs into the cars' control.
 #include "platform/vehicle/TouchControls.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/prefs/PrefStore.h"
 #include "platform/vehicle/VehicleOptions.h"
 
 #include <algorithm>
@@ -21,16 +20,6 @@ constexpr float kStickOn = 0.5f; // axes that stand for buttons
 } // namespace
 
 KES_REFLECT(TouchControls) {
-    t.Handler("ChangeController", &TouchControls::ChangeController);
-    t.Handler("ChangeSteerSensitivity", &TouchControls::ChangeSteerSensitivity);
-    t.Handler("ChangeGear", &TouchControls::ChangeGear);
-    t.Handler("ApplyStoredSettings", &TouchControls::ApplyStoredSettings);
-    t.Handler("ChangeDifferential", &TouchControls::ChangeDifferential);
-    t.Handler("SlowMotionMode", &TouchControls::SlowMotionMode);
-    t.Handler("ChangeCamera", &TouchControls::ChangeCamera);
-    t.Field("TwoDeferImage", &TouchControls::TwoDeferImage);
-    t.Field("Defer", &TouchControls::Defer);
-    t.Field("SlowMotionBtn", &TouchControls::SlowMotionBtn);
     t.Field("carControllers", &TouchControls::carControllers);
     t.Field("steeringWheelLockDegrees", &TouchControls::steeringWheelLockDegrees);
     t.Property<float>("throttle", [](TouchControls& c) { return c.current().throttle; });
@@ -44,52 +33,6 @@ VehicleOptions& TouchControls::options() {
 
 void TouchControls::Start() {
     RefreshCarList();
-    ApplyStoredSettings();
-}
-
-void TouchControls::ApplyStoredSettings() {
-    ChangeController(3);
-    ChangeSteerSensitivity();
-    ChangeGear();
-    ChangeDifferential(0);
-}
-
-void TouchControls::ChangeController(int index) {
-    VehicleOptions& o = options();
-    prefs::PrefStore& p = engine().prefs();
-    switch (index) {
-    case 0:
-    case 1:
-    case 2:
-        o.useTilt = index == 1;
-        o.useSteeringWheel = index == 2;
-        p.SetInt("Controller", index);
-        break;
-    case 3:
-        if (!p.HasKey("Controller")) {
-            p.SetInt("Controller", 0);
-        } else if (int stored = p.GetInt("Controller"); stored >= 0 && stored <= 2) {
-            ChangeController(stored);
-        }
-        break;
-    default:
-        break;
-    }
-}
-
-void TouchControls::ChangeSteerSensitivity() {
-    options().tiltSensitivity = engine().prefs().GetFloat("Sensor", 2.f);
-}
-
-void TouchControls::ChangeGear() {
-    prefs::PrefStore& p = engine().prefs();
-    if (!p.HasKey("GearSet")) {
-        options().automaticGearbox = false;
-        return;
-    }
-    int gearSet = p.GetInt("GearSet");
-    if (gearSet == 0) options().automaticGearbox = true;
-    if (gearSet == 1) options().automaticGearbox = false;
 }
 
 void TouchControls::RefreshCarList() {
@@ -179,8 +122,10 @@ void TouchControls::ReadInput(float dt) {
                   in.GetAxis("GamepadHandbrake") > kStickOn || Held(handbrakeButton);
     c.boost = in.GetKey(Key::LeftShift) || in.GetAxis("boost") > kStickOn ||
               in.GetAxis("GamepadBoost") > kStickOn || Held(boostButton);
-    c.gearUp = in.GetKeyDown(Key::E) || Pressed(gearUpButton);
-    c.gearDown = in.GetKeyDown(Key::Q) || Pressed(gearDownButton);
+    if (in.GetKeyDown(Key::E) || Pressed(gearUpButton)) ++gearUps_;
+    if (in.GetKeyDown(Key::Q) || Pressed(gearDownButton)) ++gearDowns_;
+    c.gearUpPresses = gearUps_;
+    c.gearDownPresses = gearDowns_;
     current_ = c;
 }
 
@@ -204,11 +149,7 @@ void TouchControls::Update() {
     for (auto& ref : carControllers) {
         CarController* car = ref.get();
         if (!car || !car->isActiveAndEnabled() || car->externalControl) continue;
-        CarControl c = current_;
-        // A shift asked for in a frame without a physics step waits for the next one.
-        c.gearUp = c.gearUp || car->control.gearUp;
-        c.gearDown = c.gearDown || car->control.gearDown;
-        car->control = c;
+        car->control = current_;
     }
 }
 

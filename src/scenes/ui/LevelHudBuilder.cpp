@@ -3,10 +3,10 @@
 // the right, steering bottom left and pedals bottom right.
 #include "scenes/ui/LevelHudBuilder.h"
 
+#include "flow/TouchControls.h"
 #include "platform/anim/AnimatorPresets.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
-#include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/ui/ProgrammerArt.h"
 #include "scenes/ui/UiKit.h"
@@ -138,8 +138,8 @@ DrivingPads BuildDrivingInterface(const LevelUi& ui) {
     return pads;
 }
 
-vehicle::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads) {
-    auto& controls = scene.CreateObject("DrivingControls").AddComponent<vehicle::TouchControls>();
+kestrion::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads) {
+    auto& controls = scene.CreateObject("DrivingControls").AddComponent<kestrion::TouchControls>();
     controls.gasButton = pads.gas;
     controls.brakeButton = pads.brake;
     controls.leftButton = pads.left;

@@ -5,9 +5,9 @@
 
 #include "flow/GamePlayMAnager.h"
 #include "flow/LoadingLevel.h"
+#include "flow/TouchControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/vehicle/TouchControls.h"
 #include "scenes/SceneArt.h"
 #include "scenes/tracks/MapData.h"
 
@@ -35,7 +35,7 @@ struct DrivingPads {
 DrivingPads BuildDrivingInterface(const LevelUi& ui);
 // The scene's TouchControls on its own object, driven by the pads. Made after the in-level
 // settings, so that a first level on a fresh profile restores those before the kit reads them.
-vehicle::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads);
+kestrion::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads);
 // canvas/StartLevel (the countdown the clock waits for) and canvas/ResetEffect.
 void BuildStartAndReset(const LevelUi& ui);
 // canvas/WinScreen and canvas/LoseScreen, inactive until a result shows them.

@@ -1,17 +1,18 @@
 // The game's additions to the driving controls: the four-wheel-drive switch, which every car
 // in the scene follows and the profile remembers between runs, slow motion, and the camera
 // button.
+#include "flow/TouchControls.h"
+
+#include "foundation/ProfileKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/vehicle/TouchControls.h"
 #include "platform/vehicle/VehicleCamera.h"
 
-namespace vehicle {
+namespace kestrion {
 
 namespace {
-constexpr char kDeferKey[] = "Defer"; // 2 = four-wheel drive, anything else rear-wheel drive
-constexpr int kFourWheelDrive = 2;
+constexpr int kFourWheelDrive = 2; // "Defer": 2 four-wheel drive, anything else rear-wheel drive
 constexpr float kSlowTimeScale = 0.2f;
 constexpr double kSlowGameSeconds = 0.7;
 constexpr double kCoolDownGameSeconds = 7;
@@ -19,13 +20,13 @@ constexpr double kCoolDownGameSeconds = 7;
 
 void TouchControls::ChangeDifferential(int index) {
     prefs::PrefStore& store = engine().prefs();
-    if (index == 1) store.SetInt(kDeferKey, Defer ? 0 : kFourWheelDrive);
+    if (index == 1) store.SetInt(keys::Defer, Defer ? 0 : kFourWheelDrive);
     if (index != 0 && index != 1) return;
-    const bool fourWheel = store.GetInt(kDeferKey) == kFourWheelDrive;
+    const bool fourWheel = store.GetInt(keys::Defer) == kFourWheelDrive;
     for (auto& ref : carControllers) {
-        CarController* car = ref.get();
+        vehicle::CarController* car = ref.get();
         if (!car) continue;
-        car->driveType = fourWheel ? DriveType::AllWheel : DriveType::RearWheel;
+        car->driveType = fourWheel ? vehicle::DriveType::AllWheel : vehicle::DriveType::RearWheel;
         if (TwoDeferImage) TwoDeferImage->gameObject().SetActive(fourWheel);
         Defer = fourWheel;
     }
@@ -46,14 +47,14 @@ engine::Routine TouchControls::SlowMotion() {
 }
 
 void TouchControls::ChangeCamera() {
-    VehicleCamera* camera = nullptr;
+    vehicle::VehicleCamera* camera = nullptr;
     engine().world().ForEachObject(
         [&](engine::GameObject& go) {
-            camera = go.GetComponent<VehicleCamera>();
+            camera = go.GetComponent<vehicle::VehicleCamera>();
             return camera == nullptr;
         },
         false);
     if (camera) camera->NextView();
 }
 
-} // namespace vehicle
+} // namespace kestrion
