@@ -6,6 +6,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libgl-dev l
             libcpp-httplib-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 PACKAGES += libmicrohttpd-dev libpq-dev postgresql postgresql-client   # kestrion-server: HTTP, and PostgreSQL for shared stores and their tests
+# WERROR=ON: warnings are errors (CI).
+WERROR   ?= OFF
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test bench asan format clean
@@ -18,7 +20,7 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRION_WERROR=$(WERROR)
 
 configure: deps $(BUILD)/build.ninja
 

@@ -1,11 +1,16 @@
 // Frame-time measurement of a scene at 1280x720: the engine frame, drawing and the swap, the
-// way a player's machine runs them (no vsync, fixed 1/60 s game steps so runs compare).
+// way a player's machine runs them (no vsync, fixed 1/60 s game steps so runs compare). The
+// graphics headers stay out of here: the command line includes it.
 #pragma once
 
-#include "platform/desktop/SceneRenderer.h"
-#include "platform/engine/Engine.h"
+#include "platform/desktop/RenderStats.h"
 
 #include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace desktop {
 

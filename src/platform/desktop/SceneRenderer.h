@@ -11,6 +11,7 @@
 #include "platform/desktop/Frustum.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/QuadRenderer.h"
+#include "platform/desktop/RenderStats.h"
 #include "platform/desktop/SceneGather.h"
 #include "platform/desktop/SceneShaders.h"
 #include "platform/desktop/ShadowPass.h"
@@ -22,13 +23,6 @@
 #include <string>
 
 namespace desktop {
-
-struct RenderStats {
-    int meshesDrawn = 0;
-    int drawCalls = 0;
-    size_t triangles = 0;
-    int shadowCasters = 0;
-};
 
 class SceneRenderer {
 public:
