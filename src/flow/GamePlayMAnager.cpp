@@ -2,6 +2,7 @@
 // panel profile and the leave handlers. The clock and the finish live in files of their own.
 #include "flow/GamePlayMAnager.h"
 
+#include "flow/LevelGroups.h"
 #include "foundation/ProfileKeys.h"
 #include "foundation/ProfileValues.h"
 #include "platform/audio/AudioMixer.h"
@@ -131,17 +132,10 @@ void GamePlayMAnager::Start() {
     for (auto& point : LevelStartPoint)
         SetActive(point.get(), false);
 
-    // Level ids come only from the level map: 0..11 and 18..29 off-road, the rest rally.
-    if (levelID >= 0 && levelID <= 11) {
-        IsOffRoad = true;
-    } else if (levelID >= 12 && levelID <= 17) {
-        IsOffRoad = false;
-    } else if (levelID >= 18 && levelID <= 29) {
-        IsOffRoad = true;
-        levelIDTemp -= 18;
-    } else if (levelID >= 30 && levelID <= 35) {
-        IsOffRoad = false;
-        levelIDTemp -= 18;
+    // Level ids come only from the level map; an id outside its groups selects nothing.
+    if (auto group = GroupOf(levelID)) {
+        IsOffRoad = !group->rally;
+        levelIDTemp = group->IndexOnMap(levelID);
     }
     IsOffRoadChecker();
 
