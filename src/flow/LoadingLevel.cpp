@@ -28,9 +28,9 @@ engine::Routine LoadingLevel::LoadAsynchronously(int LVL) {
     if (LoadingScreenObj) LoadingScreenObj->SetActive(true);
     async = engine().scenes().LoadSceneAsync(LVL);
     async->allowSceneActivation = false;
-    // Held by the routine too: a second load may replace `async` while this one runs.
+    // Held by the routine too: a second load replaces `async` (and this load) while it runs.
     std::shared_ptr<engine::AsyncOperation> operation = async;
-    while (!operation->isDone()) {
+    while (!operation->isDone() && !operation->superseded()) {
         float progress = operation->progress();
         if (slider) slider->SetValue(progress);
         if (progress == 0.9f) {

@@ -27,7 +27,7 @@ void SplashScreenLoading::LoadScreen(int LVL) {
 
 engine::Routine SplashScreenLoading::LoadAsynchronously(int LVL) {
     std::shared_ptr<engine::AsyncOperation> operation = engine().scenes().LoadSceneAsync(LVL);
-    while (!operation->isDone()) {
+    while (!operation->isDone() && !operation->superseded()) {
         if (slider) slider->SetValue(std::clamp(operation->progress() / 0.9f, 0.f, 1.f));
         co_await engine::NextFrame();
     }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace engine;
 using testing_support::TestEngine;
 
@@ -73,6 +76,48 @@ TEST(SceneLoading, LoadReplacesEverythingButPersistentObjects) {
     EXPECT_EQ(e->Find("/second"), kept);
     EXPECT_NE(e->Find("/second/kid"), nullptr);
     EXPECT_NE(e->Find("/other"), nullptr);
+}
+
+// A load whose activation nobody will allow (its loading screen is gone) must not hold back the
+// next one, whichever way the next one is asked for.
+TEST(SceneLoading, ALaterLoadReplacesOneNotYetShown) {
+    const std::pair<const char*, std::function<void(TestEngine&)>> laterLoads[] = {
+        {"async", [](TestEngine& e) { e->scenes().LoadSceneAsync(2); }},
+        {"at the end of the frame", [](TestEngine& e) { e->scenes().LoadScene(2); }},
+        {"at once", [](TestEngine& e) { e->scenes().LoadSceneNow(2); }},
+    };
+    for (const auto& [how, load] : laterLoads) {
+        SCOPED_TRACE(how);
+        TestEngine e;
+        int awakes = 0;
+        RegisterScenes(e, &awakes);
+        auto held = e->scenes().LoadSceneAsync(1);
+        held->allowSceneActivation = false;
+        e.Frames(2); // part built
+        load(e);
+        e.Frames(2);
+        EXPECT_EQ(e->scenes().GetActiveScene().buildIndex, 2);
+        EXPECT_FALSE(e->scenes().loading());
+        EXPECT_TRUE(held->superseded());
+        EXPECT_FALSE(held->isDone());
+        held->allowSceneActivation = true; // too late: it never shows
+        e.Frames(3);
+        EXPECT_EQ(e->scenes().GetActiveScene().buildIndex, 2);
+        EXPECT_EQ(awakes, 0);
+        EXPECT_EQ(e->Find("/first"), nullptr);
+    }
+}
+
+TEST(SceneLoading, AMissingSceneLeavesTheLoadUnderWayAlone) {
+    TestEngine e;
+    int awakes = 0;
+    RegisterScenes(e, &awakes);
+    auto op = e->scenes().LoadSceneAsync(1);
+    e->scenes().LoadSceneAsync(9);
+    e.Frames(6);
+    EXPECT_FALSE(op->superseded());
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(e->scenes().GetActiveScene().buildIndex, 1);
 }
 
 TEST(SceneLoading, UnregisteredSceneIsLoggedAndNeverCompletes) {

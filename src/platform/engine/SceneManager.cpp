@@ -1,5 +1,5 @@
-// Scene loading. Loads are queued and built one step per frame at the end of the frame; the
-// swap itself happens in a later frame than the last step, so a loading bar sees 0.9 first.
+// Scene loading. A load is built one step per frame at the end of the frame; the swap itself
+// happens in a later frame than the last step, so a loading bar sees 0.9 first.
 #include "platform/engine/SceneManager.h"
 
 #include "platform/engine/Log.h"
@@ -20,9 +20,14 @@ std::shared_ptr<AsyncOperation> SceneManager::Begin(int buildIndex) {
                    " couldn't be loaded because it has not been added to the build settings");
         return op; // never completes, as a load of a missing scene never does
     }
+    if (pending_) {
+        pending_->superseded_ = true;
+        pending_->steps.clear();
+        pending_->scene.reset(); // what it built so far goes with it
+    }
     op->steps = it->second.plan();
     op->scene = world_.NewScene(buildIndex, it->second.name);
-    pending_.push_back(op);
+    pending_ = op;
     return op;
 }
 
@@ -62,13 +67,13 @@ void SceneManager::Finish(AsyncOperation& op) {
 }
 
 void SceneManager::Step() {
-    if (pending_.empty()) return;
-    std::shared_ptr<AsyncOperation> op = pending_.front();
+    if (!pending_) return;
+    std::shared_ptr<AsyncOperation> op = pending_;
     if (op->immediate) {
         while (op->stepsDone < op->steps.size())
             RunStep(*op);
         op->progress_ = 0.9f;
-        pending_.pop_front();
+        pending_.reset();
         Finish(*op);
         return;
     }
@@ -78,7 +83,7 @@ void SceneManager::Step() {
     }
     op->progress_ = 0.9f;
     if (!op->allowSceneActivation) return;
-    pending_.pop_front();
+    pending_.reset();
     Finish(*op);
 }
 

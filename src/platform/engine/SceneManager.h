@@ -1,9 +1,10 @@
 // Scenes by build index. A scene is a plan of build steps; an asynchronous load runs one step a
 // frame while the old scene keeps running, holds at progress 0.9 until activation is allowed,
-// and swaps the scenes at the end of a frame.
+// and swaps the scenes at the end of a frame. A load started while another is still unshown
+// replaces it: the last request wins, and no load is left waiting for an activation that the
+// scene it was asked from, once gone, can never give.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ class AsyncOperation {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    // Replaced by a later load before it was shown: it will never be done.
+    bool superseded() const { return superseded_; }
     int buildIndex() const { return buildIndex_; }
     // While off, the scene is built but not shown and progress stays at exactly 0.9.
     bool allowSceneActivation = true;
@@ -33,6 +36,7 @@ private:
     int buildIndex_ = -1;
     float progress_ = 0;
     bool done_ = false;
+    bool superseded_ = false;
     std::vector<BuildStep> steps;
     size_t stepsDone = 0;
     std::unique_ptr<Scene> scene;
@@ -52,7 +56,7 @@ public:
     // Builds and activates at once; only between frames (start-up, scripts).
     void LoadSceneNow(int buildIndex);
     Scene& GetActiveScene() const;
-    bool loading() const { return !pending_.empty(); }
+    bool loading() const { return pending_ != nullptr; }
 
     // End of frame: one build step of the pending load, or its activation.
     void Step();
@@ -69,7 +73,7 @@ private:
     World& world_;
     Log& log_;
     std::map<int, Definition> scenes_;
-    std::deque<std::shared_ptr<AsyncOperation>> pending_;
+    std::shared_ptr<AsyncOperation> pending_; // the one load under way
 };
 
 } // namespace engine
