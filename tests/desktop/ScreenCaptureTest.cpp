@@ -1,6 +1,7 @@
 // Window tests: each scene below is opened in a real window (Xvfb when there is no display),
 // captured to PNG under build/captures/, and checked for a picture that is not blank and for
 // its known interface widget where its rect is.
+#include "CaptureSupport.h"
 #include "SampleScenes.h"
 #include "VirtualDisplay.h"
 
@@ -30,40 +31,10 @@ const SceneSource kSources[] = {
     {"game", scenes::RegisterGameScenes},
 };
 
-fs::path CaptureDir() {
-    fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Variance of the pixels' brightness: a blank or one-colour frame has none.
-double BrightnessVariance(const engine::Texture2D& t) {
-    double sum = 0, sumSq = 0;
-    size_t n = 0;
-    for (int y = 0; y < t.height(); y += 2)
-        for (int x = 0; x < t.width(); x += 2) {
-            Color c = t.GetPixel(x, y);
-            double l = (c.r + c.g + c.b) / 3.0;
-            sum += l, sumSq += l * l, ++n;
-        }
-    double mean = sum / n;
-    return sumSq / n - mean * mean;
-}
-
-bool Near(Color a, Color b, float tolerance = 0.03f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
-           std::fabs(a.b - b.b) <= tolerance;
-}
-
-std::shared_ptr<engine::Texture2D>
-CaptureToFile(engine::Engine& engine, desktop::DesktopBackend& backend, const fs::path& file) {
-    fs::remove(file);
-    engine.Service<engine::ScreenCapture>().CaptureScreenshot(file);
-    backend.Step(1.0 / 60);
-    for (int i = 0; i < 200 && !fs::exists(file); ++i)
-        usleep(10000);
-    return engine::Texture2D::LoadFile(file);
-}
+using desktop_test::BrightnessVariance;
+using desktop_test::CaptureDir;
+using desktop_test::CaptureToFile;
+using desktop_test::Near;
 
 TEST(DesktopCapture, EveryRegisteredSceneDrawsAPictureWithItsWidgets) {
     KES_REQUIRE_DISPLAY();

@@ -125,8 +125,14 @@ struct Builder {
             ui::Panel(row, "Input", {{60, -10}, {300, 56}}, Colour("sliderBack"));
         auto& input = field.gameObject().AddComponent<engine::InputField>();
         input.characterLimit = 32; // the longest code the server accepts
-        ui::Label(field.gameObject(), "Placeholder", data.Text("giftHint"), {{0, 0}, {290, 50}}, 20,
-                  Colour("textDim"));
+        engine::Text& hint = ui::Label(field.gameObject(), "Placeholder", data.Text("giftHint"),
+                                       {{0, 0}, {290, 50}}, 20, Colour("textDim"));
+        // The hint shows only while the field is empty.
+        input.onValueChanged.AddListener(
+            [hint = engine::Ref<GameObject>(hint.gameObject()),
+             field = engine::Ref<engine::InputField>(input)](const engine::Value&) {
+                if (hint && field) hint->SetActive(field->text().empty());
+            });
         gifts.Input = input;
 
         ui::Button(row, "CheckButton", data.Text("check"), {{-190, -10}, {160, 56}},

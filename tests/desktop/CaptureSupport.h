@@ -1,0 +1,53 @@
+// What the window tests share for looking at a frame: where captures go, a capture of the next
+// frame to a PNG file read back, and simple measures of the picture.
+#pragma once
+
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/render/Texture2D.h"
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace desktop_test {
+
+inline std::filesystem::path CaptureDir() {
+    std::filesystem::path dir = std::filesystem::path(KESTRION_BINARY).parent_path() / "captures";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Variance of the pixels' brightness: a blank or one-colour frame has none.
+inline double BrightnessVariance(const engine::Texture2D& t) {
+    double sum = 0, sumSq = 0;
+    size_t n = 0;
+    for (int y = 0; y < t.height(); y += 2)
+        for (int x = 0; x < t.width(); x += 2) {
+            engine::Color c = t.GetPixel(x, y);
+            double l = (c.r + c.g + c.b) / 3.0;
+            sum += l, sumSq += l * l, ++n;
+        }
+    double mean = sum / n;
+    return sumSq / n - mean * mean;
+}
+
+inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.03f) {
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
+}
+
+inline std::shared_ptr<engine::Texture2D> CaptureToFile(engine::Engine& engine,
+                                                        desktop::DesktopBackend& backend,
+                                                        const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    engine.Service<engine::ScreenCapture>().CaptureScreenshot(file);
+    backend.Step(1.0 / 60);
+    for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
+        usleep(10000);
+    return engine::Texture2D::LoadFile(file);
+}
+
+} // namespace desktop_test
