@@ -69,15 +69,14 @@ void CreateOrCheckTable(PostgresConnection& db) {
 
 PostgresGiftCodeStore::PostgresGiftCodeStore(std::string connectionString,
                                              PostgresSettings settings)
-    : connectionString_(std::move(connectionString)), settings_(settings) {
+    : connectionString_(std::move(connectionString)), settings_(settings),
+      pool_([this] { return Connect(); }, settings_.connections, settings_.timeout) {
     std::string where = "PostgreSQL " + PostgresConnection::Describe(connectionString_);
     try {
-        auto db = std::make_unique<PostgresConnection>(connectionString_, settings_.timeout);
-        CreateOrCheckTable(*db);
-        for (const Statement& statement : kStatements)
-            db->Prepare(statement.name, statement.sql);
-        openConnections_ = 1;
-        idleConnections_.push_back(std::move(db));
+        // Statements are prepared on the pool's connections, once the table is known to fit.
+        PostgresConnection db(connectionString_, settings_.timeout);
+        CreateOrCheckTable(db);
+        pool_.Borrow(); // one prepared connection ready, and its statements known to work
     } catch (const std::exception& e) {
         throw std::runtime_error(where + ": " + e.what());
     }
@@ -90,54 +89,19 @@ std::unique_ptr<PostgresConnection> PostgresGiftCodeStore::Connect() const {
     return db;
 }
 
-PostgresGiftCodeStore::Loan PostgresGiftCodeStore::Borrow() const {
-    std::unique_lock lock(poolMutex_);
-    bool free = connectionFreed_.wait_for(lock, settings_.timeout, [this] {
-        return !idleConnections_.empty() || openConnections_ < settings_.connections;
-    });
-    if (!free) throw StoreUnavailable("every database connection stayed busy");
-    if (!idleConnections_.empty()) {
-        auto db = std::move(idleConnections_.back());
-        idleConnections_.pop_back();
-        return Loan(*this, std::move(db));
-    }
-    ++openConnections_;
-    lock.unlock();
-    try {
-        return Loan(*this, Connect());
-    } catch (...) {
-        GiveBack(nullptr);
-        throw;
-    }
-}
-
-void PostgresGiftCodeStore::GiveBack(std::unique_ptr<PostgresConnection> connection) const {
-    std::lock_guard lock(poolMutex_);
-    if (connection && !connection->broken()) {
-        idleConnections_.push_back(std::move(connection));
-    } else {
-        // One lost connection means the database went away: the idle ones are lost too, and
-        // each would fail a request before it was noticed.
-        --openConnections_;
-        openConnections_ -= idleConnections_.size();
-        idleConnections_.clear();
-    }
-    connectionFreed_.notify_all();
-}
-
 bool PostgresGiftCodeStore::Add(const GiftCode& code) {
-    return Borrow()
+    return pool_.Borrow()
                ->Execute("add", {code.name, std::to_string(code.value), code.used ? "t" : "f"})
                .rows() == 1;
 }
 
 bool PostgresGiftCodeStore::Remove(std::string_view name) {
-    return Borrow()->Execute("remove", {std::string(name)}).rows() == 1;
+    return pool_.Borrow()->Execute("remove", {std::string(name)}).rows() == 1;
 }
 
 std::vector<GiftCode> PostgresGiftCodeStore::List(std::optional<size_t> limit) const {
-    auto rows =
-        Borrow()->Execute("list", {limit ? std::optional(std::to_string(*limit)) : std::nullopt});
+    auto rows = pool_.Borrow()->Execute(
+        "list", {limit ? std::optional(std::to_string(*limit)) : std::nullopt});
     std::vector<GiftCode> codes;
     for (int row = 0; row < rows.rows(); ++row)
         codes.push_back(
@@ -146,7 +110,7 @@ std::vector<GiftCode> PostgresGiftCodeStore::List(std::optional<size_t> limit) c
 }
 
 RedeemOutcome PostgresGiftCodeStore::Redeem(std::string_view name, int32_t value) {
-    auto db = Borrow();
+    auto db = pool_.Borrow();
     PostgresConnection::Parameters parameters = {std::string(name), std::to_string(value)};
     if (db->Execute("redeem", parameters).rows() == 1) return RedeemOutcome::Redeemed;
     // Only tells the losers why they lost.

@@ -1,15 +1,14 @@
-// Gift codes in a PostgreSQL database, shared by every server process that points at it. Each
-// call borrows a connection from a pool; the conditional update decides a race across all
-// processes, because only one of them can change the row.
+// Gift codes in a PostgreSQL database, shared by every server process that points at it, on a
+// pool of connections to it. The conditional update decides a race across all processes,
+// because only one of them can change the row.
 #pragma once
 
+#include "ConnectionPool.h"
 #include "GiftCodeStore.h"
 #include "PostgresConnection.h"
 
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,30 +34,11 @@ public:
     RedeemOutcome Redeem(std::string_view name, int32_t value) override;
 
 private:
-    class Loan {
-    public:
-        Loan(const PostgresGiftCodeStore& store, std::unique_ptr<PostgresConnection> connection)
-            : store_(store), connection_(std::move(connection)) {}
-        ~Loan() { store_.GiveBack(std::move(connection_)); }
-        Loan(const Loan&) = delete;
-        Loan& operator=(const Loan&) = delete;
-        PostgresConnection* operator->() const { return connection_.get(); }
-
-    private:
-        const PostgresGiftCodeStore& store_;
-        std::unique_ptr<PostgresConnection> connection_;
-    };
-
     std::unique_ptr<PostgresConnection> Connect() const;
-    Loan Borrow() const;
-    void GiveBack(std::unique_ptr<PostgresConnection> connection) const;
 
     std::string connectionString_;
     PostgresSettings settings_;
-    mutable std::mutex poolMutex_;
-    mutable std::condition_variable connectionFreed_;
-    mutable std::vector<std::unique_ptr<PostgresConnection>> idleConnections_;
-    mutable size_t openConnections_ = 0; // idle and on loan
+    mutable ConnectionPool<PostgresConnection> pool_;
 };
 
 } // namespace server

@@ -66,8 +66,9 @@ void CheckOrCreateTable(SqliteConnection& db) {
 
 } // namespace
 
-SqliteGiftCodeStore::SqliteGiftCodeStore(std::filesystem::path path) : path_(std::move(path)) {
-    auto db = Borrow();
+SqliteGiftCodeStore::SqliteGiftCodeStore(std::filesystem::path path)
+    : path_(std::move(path)), pool_([this] { return std::make_unique<SqliteConnection>(path_); }) {
+    auto db = pool_.Borrow();
     try {
         CheckOrCreateTable(*db);
     } catch (const std::exception& e) {
@@ -75,25 +76,8 @@ SqliteGiftCodeStore::SqliteGiftCodeStore(std::filesystem::path path) : path_(std
     }
 }
 
-SqliteGiftCodeStore::Loan SqliteGiftCodeStore::Borrow() const {
-    {
-        std::lock_guard lock(poolMutex_);
-        if (!idleConnections_.empty()) {
-            auto connection = std::move(idleConnections_.back());
-            idleConnections_.pop_back();
-            return Loan(*this, std::move(connection));
-        }
-    }
-    return Loan(*this, std::make_unique<SqliteConnection>(path_));
-}
-
-void SqliteGiftCodeStore::GiveBack(std::unique_ptr<SqliteConnection> connection) const {
-    std::lock_guard lock(poolMutex_);
-    idleConnections_.push_back(std::move(connection));
-}
-
 bool SqliteGiftCodeStore::Add(const GiftCode& code) {
-    auto db = Borrow();
+    auto db = pool_.Borrow();
     db->Prepare("INSERT INTO gift_codes (name, value, used) VALUES (?, ?, ?) "
                 "ON CONFLICT (name) DO NOTHING")
         .Bind(1, code.name)
@@ -104,13 +88,13 @@ bool SqliteGiftCodeStore::Add(const GiftCode& code) {
 }
 
 bool SqliteGiftCodeStore::Remove(std::string_view name) {
-    auto db = Borrow();
+    auto db = pool_.Borrow();
     db->Prepare("DELETE FROM gift_codes WHERE name = ?").Bind(1, name).Step();
     return db->Changes() == 1;
 }
 
 std::vector<GiftCode> SqliteGiftCodeStore::List(std::optional<size_t> limit) const {
-    auto db = Borrow();
+    auto db = pool_.Borrow();
     // LIMIT -1 is SQLite's "no limit".
     auto statement =
         db->Prepare("SELECT name, value, used FROM gift_codes ORDER BY used, id DESC LIMIT ?");
@@ -124,7 +108,7 @@ std::vector<GiftCode> SqliteGiftCodeStore::List(std::optional<size_t> limit) con
 }
 
 RedeemOutcome SqliteGiftCodeStore::Redeem(std::string_view name, int32_t value) {
-    auto db = Borrow();
+    auto db = pool_.Borrow();
     // The single conditional update is the whole decision: of many concurrent callers only one
     // can change the row. The read below only tells the losers why they lost.
     db->Prepare("UPDATE gift_codes SET used = 1 WHERE name = ? AND value = ? AND used = 0")

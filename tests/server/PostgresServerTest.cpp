@@ -119,6 +119,13 @@ TEST_F(PostgresServerTest, TheCommandsAndTheServerShareTheStore) {
     auto list = client->Get(std::string(server::kGiftCodeListPath));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->body, "IsUse:0|Name:gift50|Value:50;");
+    // What the table could not hold is the client's mistake, never a database error.
+    EXPECT_EQ(Redeem(*client, "GIFT50", 50), 400);
+    EXPECT_EQ(Redeem(*client, std::string(33, 'g'), 50), 400);
+    auto tooLarge = client->Post(std::string(server::kUseGiftCodePath),
+                                 "IsUsePost=1&namePost=gift50&valuePost=2147483648", kFormType);
+    ASSERT_TRUE(tooLarge);
+    EXPECT_EQ(tooLarge->status, 400);
     EXPECT_EQ(Redeem(*client, "gift50", 50), 200);
     std::string listing;
     EXPECT_EQ(RunCommand("list-codes --db " + database, &listing), 0);
