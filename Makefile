@@ -6,11 +6,15 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libgl-dev l
             libcpp-httplib-dev libstb-dev libgtest-dev libgmock-dev libbenchmark-dev \
             fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 PACKAGES += libmicrohttpd-dev libpq-dev postgresql postgresql-client   # kestrion-server: HTTP, and PostgreSQL for shared stores and their tests
+PACKAGES += clang-14 libfuzzer-14-dev   # make fuzz: the fuzz targets built with libFuzzer
 # WERROR=ON: warnings are errors (CI).
 WERROR   ?= OFF
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS      := $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 
-.PHONY: deps configure build run test bench asan format clean
+.PHONY: deps configure build run test bench asan fuzz format clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -47,8 +51,25 @@ asan: deps
 	cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) -R '^Desktop'
 
 
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus in tests/fuzz/<name>/. New inputs
+# go to $(FUZZ_BUILD)/corpus/<name>/, crashes to $(FUZZ_BUILD)/crashes/ (add them to the seed
+# corpus once fixed: `make test` runs every target over its corpus).
+fuzz: SHELL := /bin/bash
+fuzz: deps
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRION_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kestrion-fuzzers
+	@mkdir -p $(FUZZ_BUILD)/crashes
+	@status=0; for t in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== fuzz-$$t for $(FUZZ_SECONDS) s"; \
+	  ASAN_OPTIONS=detect_leaks=0 ./$(FUZZ_BUILD)/tests/fuzz/fuzz-$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- \
+	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/$$t 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' ; \
+	  [ $${PIPESTATUS[0]} -eq 0 ] || status=1; \
+	done; exit $$status
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan $(FUZZ_BUILD)

@@ -35,7 +35,9 @@ inline std::vector<ListedCode> ReadListLikeTheGame(const std::string& text) {
         const std::string& record = records[i];
         auto field = [&](char marker, size_t offset, bool toEnd) {
             size_t start = record.find(marker);
-            if (start == std::string::npos) return std::string("<missing>");
+            // A marker too near the record's end has no field after it.
+            if (start == std::string::npos || start + offset > record.size())
+                return std::string("<missing>");
             start += offset;
             size_t end = toEnd ? std::string::npos : record.find('|', start);
             return record.substr(start, end == std::string::npos ? end : end - start);
