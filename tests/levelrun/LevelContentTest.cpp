@@ -27,8 +27,10 @@ using testing_support::GameSceneEngine;
 namespace {
 
 constexpr int kStockCar = 0;
-constexpr int kBestCar = 14;            // the dearest
-constexpr float kFastGripShare = 0.65f; // the fast profile's share of the tyres' grip
+constexpr int kBestCar = 14; // the dearest
+// The fast profile's share of the tyres' grip: less on the humps of an off-road track, where
+// the wheels spend part of each bend light.
+constexpr float kFastOffRoadGripShare = 0.5f, kFastRallyGripShare = 0.55f;
 
 enum class Line { Road, RacingLine, Straight };
 
@@ -93,7 +95,7 @@ Result Drive(int id, Driver driver) {
         break;
     }
     if (driver.fast) {
-        bot.gripShare = kFastGripShare;
+        bot.gripShare = route->rally ? kFastRallyGripShare : kFastOffRoadGripShare;
         bot.maxSpeedKmh = 250;
     }
 
@@ -148,8 +150,26 @@ TEST_P(LevelContent, LimitsFitThePlainAndTheFastDriver) {
     EXPECT_EQ(plain.checkpoints, plain.of);
     EXPECT_LE(plain.seconds, static_cast<float>(plain.t3));
     EXPECT_LT(static_cast<float>(plain.t1), plain.seconds) << "three stars take better driving";
+    EXPECT_TRUE(fast.won && best.won);
+    EXPECT_LE(fast.Seconds(), static_cast<float>(fast.t1)) << "three stars out of reach";
+    EXPECT_LE(best.Seconds(), 0.9f * fast.Seconds()) << "the best car is hardly quicker";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelContent, testing::Range(0, 36), LevelName);
+
+class CrossCountry : public testing::TestWithParam<int> {};
+
+TEST_P(CrossCountry, IsSlowerThanTheRoad) {
+    const int id = GetParam();
+    const Result road = Drive(id, {kStockCar, false, Line::Road});
+    const Result straight = Drive(id, {kStockCar, false, Line::Straight});
+    std::printf("level %2d  %s  on the road %s  straight across country %s  checkpoints %d/%d\n",
+                id, road.rally ? "rally  " : "offroad", Finish(road).c_str(),
+                Finish(straight).c_str(), straight.checkpoints, straight.of);
+    EXPECT_TRUE(road.won);
+    EXPECT_GT(straight.Seconds(), road.Seconds());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevels, CrossCountry, testing::Range(0, 36), LevelName);
 
 } // namespace

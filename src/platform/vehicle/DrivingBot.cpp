@@ -20,6 +20,9 @@ constexpr int kBendsAhead = 6; // at least this many, and as far as braking reac
 constexpr int kMostBendsAhead = 40;
 constexpr float kGravity = 9.81f;
 constexpr int kRacingLinePasses = 300;
+// Over a crest the fast profile lets the car go light, not fly: the speed at which the road
+// falls away under it at this many g.
+constexpr float kCrestLift = 1.2f;
 constexpr float kReverseSeconds = 1.5f;
 constexpr int kBackOutsBeforeReset = 3;
 constexpr float kUpsideDownSeconds = 1.5f;
@@ -184,6 +187,14 @@ float DrivingBot::TargetSpeed(Vector3 position) const {
         float legs = 0.5f * (FlatDistance(before, here) + FlatDistance(here, after));
         float radius = legs / std::max(angle, 1e-3f);
         float bendSpeed = std::sqrt(cornerAcceleration * radius);
+        if (gripShare > 0) {
+            // Slope before minus slope after, per metre: how sharply the road tips over.
+            float rise = (here.y - before.y) / std::max(FlatDistance(before, here), 0.1f);
+            float fall = (after.y - here.y) / std::max(FlatDistance(here, after), 0.1f);
+            float crest = (rise - fall) / std::max(legs, 0.1f);
+            if (crest > 1e-4f)
+                bendSpeed = std::min(bendSpeed, std::sqrt(kCrestLift * kGravity / crest));
+        }
         best =
             std::min(best, std::sqrt(bendSpeed * bendSpeed + 2 * brakingDeceleration * distance));
         distance += FlatDistance(here, after);

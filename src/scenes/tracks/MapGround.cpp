@@ -47,14 +47,12 @@ float SmoothStep(float t) {
 }
 
 // Width of the band over which a road's shape blends into the wild ground.
-constexpr float kBlendMetres = 9;
+constexpr float kBlendMetres = 12;
 // The road shape reaches this far past the road's edge, so the ribbon never dips under it.
 constexpr float kShoulderMetres = 2.5f;
 // Past the blend the ground grows rougher over this much more, to its full roughness: a car
 // that slides off the road can get back, a short cut across country is a hard crawl.
 constexpr float kWildeningMetres = 30;
-// The share of the full roughness right beside the road.
-constexpr float kVergeRoughness = 0.3f;
 
 } // namespace
 
@@ -105,7 +103,7 @@ MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& trac
             float onRoad = std::max(onOffRoad, onRally);
             float wild =
                 SmoothStep((clearance_[i] - kShoulderMetres - kBlendMetres) / kWildeningMetres);
-            float roughness = kVergeRoughness + (1 - kVergeRoughness) * wild;
+            float roughness = wild; // smooth beside the road, so a car that runs wide goes on
             // The ridge rises over the last stretch before the edge.
             float edge = half_ - std::max(std::fabs(wx), std::fabs(wz));
             float ridge = SmoothStep(1 - edge / (t.margin * 0.85f));

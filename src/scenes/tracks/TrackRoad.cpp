@@ -76,7 +76,8 @@ void BuildMarkers(GameObject& level, const LayoutBuild& b) {
     auto mesh = meshkit::NewMesh(level.name + "Markers");
     const bool rally = b.line.kind == RoadKind::Rally;
     const float spacing = rally ? 25.f : 32.f;
-    const float out = b.line.halfWidth + (rally ? 1.3f : 1.8f);
+    // A run-off between the road and its posts: a car that runs a little wide keeps going.
+    const float out = b.line.halfWidth + (rally ? 4.f : 5.f);
     const Color post = rally ? Color{0.95f, 0.95f, 0.93f, 1} : b.design.Colour("trunk");
     const Color tip = b.gateColour();
     for (float s = spacing * 0.5f; s < b.line.length() - 10; s += spacing) {
