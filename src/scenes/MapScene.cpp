@@ -149,6 +149,17 @@ void BuildLayouts(engine::Scene& scene, MapBuild& b, int first, int last) {
     }
 }
 
+// The car carried over from the menu stands on the chosen level's start from the scene's first
+// physics step: left at its menu pose it would sit inside this map's ground until the level
+// controller places it.
+void PlaceCarOnStart(engine::Scene& scene, const MapBuild& b) {
+    std::optional<size_t> chosen = ChosenLayout(scene.engine(), b.map);
+    engine::GameObject* car = scene.engine().FindWithTag("PlayerCar");
+    if (!car || !chosen || *chosen >= b.manager->LevelStartPoint.size()) return;
+    if (engine::Transform* start = b.manager->LevelStartPoint[*chosen].get())
+        car->transform().SetPositionAndRotation(start->position(), start->rotation());
+}
+
 // The in-level settings, sliding in from below on "OpenSetting" until the pause menu holds
 // them, and the way back to the menu.
 void BuildSettings(MapBuild& b) {
@@ -196,7 +207,10 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
         [b](engine::Scene& scene) { BuildScenery(scene, b->design, *b->ground); },
         [b](engine::Scene& scene) { BuildLayouts(scene, *b, 0, 5); },
         [b](engine::Scene& scene) { BuildLayouts(scene, *b, 6, 11); },
-        [b](engine::Scene& scene) { BuildLayouts(scene, *b, 12, 17); },
+        [b](engine::Scene& scene) {
+            BuildLayouts(scene, *b, 12, 17);
+            PlaceCarOnStart(scene, *b);
+        },
         [b](engine::Scene&) { b->pads = BuildDrivingInterface(b->Ui()); },
         [b](engine::Scene&) { BuildStartAndReset(b->Ui()); },
         [b](engine::Scene&) { BuildResultPanels(b->Ui()); },
