@@ -136,7 +136,8 @@ void VehicleCamera::PlaceChase(const engine::Transform& car, float dt) {
 }
 
 void VehicleCamera::PlaceFirstPerson(const engine::Transform& car) {
-    transform().SetPosition(car.TransformPoint(firstPersonOffset));
+    const engine::Transform* eye = car.Find(kEyePointName);
+    transform().SetPosition(eye ? eye->position() : car.TransformPoint(firstPersonOffset));
     transform().SetRotation(car.rotation());
 }
 

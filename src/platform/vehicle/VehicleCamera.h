@@ -24,7 +24,10 @@ public:
     float chaseLookHeight = 1.f;
     float chaseDamping = 6.f; // 1/s: how quickly it swings in behind the car
 
-    engine::Vector3 firstPersonOffset{-0.35f, 0.55f, 0.2f}; // the driver's eyes, car frame
+    // The driver's eyes in the car's frame: the car's own kEyePointName child where its model
+    // has one (each body puts it clear of its own panels), else this offset.
+    engine::Vector3 firstPersonOffset{-0.35f, 0.55f, 0.2f};
+    static constexpr char kEyePointName[] = "EyePoint";
 
     float orbitXSpeed = 0.5f; // degrees of yaw per pixel of drag (per metre of distance)
     float orbitYSpeed = 0.5f; // degrees of pitch per pixel of drag
