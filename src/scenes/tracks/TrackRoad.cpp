@@ -7,7 +7,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/tracks/MeshKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace scenes {
 
@@ -38,6 +40,17 @@ std::vector<SectionPoint> CrossSection(const LayoutBuild& b) {
             {w + 1.4f, s.Colour("mudVerge")}};
 }
 
+// The ribbon's height at a point: clear of the ground there and around it. Between two ribbon
+// vertices the ground's own triangles can rise above the straight edge joining them, and the
+// two surfaces would then fight over the same pixels; the highest ground within half a
+// section of the point keeps the ribbon above the grass in between.
+Vector3 RibbonPoint(const MapGround& g, Vector3 onGround, float reach, float lift) {
+    float h = onGround.y;
+    for (auto [dx, dz] : {std::pair{reach, 0.f}, {-reach, 0.f}, {0.f, reach}, {0.f, -reach}})
+        h = std::max(h, g.Height(onGround.x + dx, onGround.z + dz));
+    return {onGround.x, h + lift, onGround.z};
+}
+
 } // namespace
 
 void BuildRoad(GameObject& level, const LayoutBuild& b) {
@@ -53,7 +66,8 @@ void BuildRoad(GameObject& level, const LayoutBuild& b) {
         float s = length * i / (sections - 1);
         TrackPose pose = PoseAt(b.line, b.ground, s);
         for (const SectionPoint& p : section) {
-            mesh->vertices.push_back(pose.Side(p.offset, b.ground) + Vector3{0, lift, 0});
+            mesh->vertices.push_back(
+                RibbonPoint(b.ground, pose.Side(p.offset, b.ground), step * 0.5f, lift));
             mesh->colors.push_back(p.colour);
             mesh->uvs.push_back({p.offset, s});
         }
