@@ -12,6 +12,12 @@ using nlohmann::json;
 
 namespace {
 
+// Keys and texts are whatever a player or a script stored, not always UTF-8: such bytes show as
+// U+FFFD instead of stopping the dump.
+std::string Pretty(const json& j) {
+    return j.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
 json ToJson(const Value& v) {
     if (auto b = std::get_if<bool>(&v)) return *b;
     if (auto i = std::get_if<int>(&v)) return *i;
@@ -71,7 +77,7 @@ std::string DumpPrefs(Engine& engine) {
             break;
         }
     }
-    return j.dump(2);
+    return Pretty(j);
 }
 
 std::string DumpScene(Engine& engine) {
@@ -80,11 +86,11 @@ std::string DumpScene(Engine& engine) {
     for (Scene* scene : {&world.activeScene(), &world.persistentScene()})
         for (GameObject* root : scene->roots())
             roots.push_back(ObjectJson(*root));
-    return json{{"scene", engine.scenes().GetActiveScene().buildIndex}, {"objects", roots}}.dump(2);
+    return Pretty(json{{"scene", engine.scenes().GetActiveScene().buildIndex}, {"objects", roots}});
 }
 
 std::string DumpLog(Engine& engine) {
-    return json(engine.log().lines()).dump(2);
+    return Pretty(json(engine.log().lines()));
 }
 
 } // namespace headless
