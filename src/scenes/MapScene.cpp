@@ -15,6 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneArt.h"
 #include "scenes/tracks/MapGround.h"
+#include "scenes/tracks/RouteGuideBuilder.h"
 #include "scenes/tracks/TerrainBuilder.h"
 #include "scenes/tracks/TrackBuilder.h"
 #include "scenes/ui/LevelHudBuilder.h"
@@ -210,6 +211,7 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
         [b](engine::Scene& scene) {
             BuildLayouts(scene, *b, 12, 17);
             PlaceCarOnStart(scene, *b);
+            BuildRouteGuide(scene, *b->manager, b->design);
         },
         [b](engine::Scene&) { b->pads = BuildDrivingInterface(b->Ui()); },
         [b](engine::Scene&) { BuildStartAndReset(b->Ui()); },
