@@ -64,7 +64,10 @@ TEST_F(DeployedServerTest, AServerThatStopsAnsweringEndsAsNoConnection) {
     gifts.RiwardBtn(1);
     manager.EventText->text.clear();
     manager.StartCoroutine(manager.getTime());
-    ASSERT_TRUE(RunUntil([&] { return !gifts.wallet.noticeText->text.empty(); }, 30));
+    // Each request ends at its own timeout; under load they need not end in the same frame.
+    ASSERT_TRUE(RunUntil(
+        [&] { return !gifts.wallet.noticeText->text.empty() && !manager.EventText->text.empty(); },
+        30));
     kill(deployed->pid(), SIGCONT);
 
     EXPECT_EQ(gifts.wallet.noticeText->text, "!ﺪﯿﻨﮐ ﮏﭼ ﺍﺭ ﺖﻧﺮﺘﻨﯾﺍ ﻝﺎﺼﺗﺍ");
