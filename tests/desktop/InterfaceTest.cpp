@@ -119,6 +119,26 @@ TEST_F(DesktopInterface, FillsBarsAndGaugesByTheirAmount) {
     }
 }
 
+TEST_F(DesktopInterface, ASpriteCutMapsItsTexelsOntoTheWholeRect) {
+    auto texture = std::make_shared<engine::Texture2D>(2, 2);
+    auto& image = ImageAt({100, 100, 200, 100});
+    image.sprite = std::make_shared<engine::Sprite>("Square", texture);
+    image.sprite->cut = {0.5f, 0.5f, 1, 1}; // texel centre to texel centre
+    for (const auto& v : Paint().vertices()) {
+        EXPECT_FLOAT_EQ(v.x < 200 ? 0.25f : 0.75f, v.u);
+        EXPECT_FLOAT_EQ(v.y < 150 ? 0.25f : 0.75f, v.v);
+    }
+    // A bar filled halfway shows the first half of the cut.
+    image.fillMethod = engine::Image::FillMethod::Horizontal;
+    image.SetFillAmount(0.5f);
+    for (const auto& v : Paint().vertices())
+        EXPECT_FLOAT_EQ(v.x < 150 ? 0.25f : 0.5f, v.u);
+    image.sprite->cut = {};
+    image.SetFillAmount(1);
+    for (const auto& v : Paint().vertices())
+        EXPECT_FLOAT_EQ(v.x < 200 ? 0.f : 1.f, v.u);
+}
+
 TEST_F(DesktopInterface, ButtonsLookPressedWhileHeldAndGreyWhenDisabled) {
     auto& button = ControlAt<engine::Button>({0, 0, 100, 100});
     auto colour = [&] { return Paint().vertices().front().r; };

@@ -49,6 +49,16 @@ std::vector<Vector2> Disc(const Rect& r, int segments = 20) {
     return points;
 }
 
+// The frame texture coordinates run over so that the sprite's cut fills the rect `r`.
+Rect UvFrame(const Rect& r, const engine::Sprite* sprite) {
+    if (!sprite || !sprite->texture || sprite->cut.width <= 0 || sprite->cut.height <= 0) return r;
+    const auto& cut = sprite->cut;
+    float w = static_cast<float>(sprite->texture->width()),
+          h = static_cast<float>(sprite->texture->height());
+    float frameW = r.width * w / cut.width, frameH = r.height * h / cut.height;
+    return {r.x - cut.x / w * frameW, r.y - cut.y / h * frameH, frameW, frameH};
+}
+
 float Luminance(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
@@ -143,23 +153,28 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
             Color color =
                 Multiply(Multiply(sprite ? sprite->tint : Color::White(), image->color), state);
             float amount = image->fillAmount();
+            const engine::Rect uv = UvFrame(r, sprite);
             using Fill = engine::Image::FillMethod;
             if (image->fillMethod == Fill::None || amount >= 1.f)
-                out.AddRect(r, color, texture);
+                out.AddPolygon({{r.x, r.y},
+                                {r.x, r.y + r.height},
+                                {r.x + r.width, r.y + r.height},
+                                {r.x + r.width, r.y}},
+                               uv, color, texture);
             else if (image->fillMethod == Fill::Horizontal)
                 out.AddPolygon({{r.x, r.y},
                                 {r.x, r.y + r.height},
                                 {r.x + r.width * amount, r.y + r.height},
                                 {r.x + r.width * amount, r.y}},
-                               r, color, texture);
+                               uv, color, texture);
             else if (image->fillMethod == Fill::Vertical)
                 out.AddPolygon({{r.x, r.y},
                                 {r.x, r.y + r.height * amount},
                                 {r.x + r.width, r.y + r.height * amount},
                                 {r.x + r.width, r.y}},
-                               r, color, texture);
+                               uv, color, texture);
             else
-                out.AddPolygon(RadialFill(r, amount), r, color, texture);
+                out.AddPolygon(RadialFill(r, amount), uv, color, texture);
         } else if (auto* raw = dynamic_cast<const engine::RawImage*>(c.get())) {
             out.AddRect(r, Multiply(raw->color, state), raw->texture.get());
         } else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) {

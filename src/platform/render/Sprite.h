@@ -19,6 +19,11 @@ public:
     std::string name;
     std::shared_ptr<Texture2D> texture;
     Color tint;
+    // The part of the texture shown, in pixels from the bottom-left corner; an empty cut
+    // shows the whole texture. A cut from texel centre to texel centre shows smooth blends.
+    struct Cut {
+        float x = 0, y = 0, width = 0, height = 0;
+    } cut;
 
     std::string Describe() const override { return name; }
 };
