@@ -124,18 +124,21 @@ TEST_F(DesktopInterface, ASpriteCutMapsItsTexelsOntoTheWholeRect) {
     auto& image = ImageAt({100, 100, 200, 100});
     image.sprite = std::make_shared<engine::Sprite>("Square", texture);
     image.sprite->cut = {0.5f, 0.5f, 1, 1}; // texel centre to texel centre
-    for (const auto& v : Paint().vertices()) {
+    desktop::UiBatch batch = Paint();
+    for (const auto& v : batch.vertices()) {
         EXPECT_FLOAT_EQ(v.x < 200 ? 0.25f : 0.75f, v.u);
         EXPECT_FLOAT_EQ(v.y < 150 ? 0.25f : 0.75f, v.v);
     }
     // A bar filled halfway shows the first half of the cut.
     image.fillMethod = engine::Image::FillMethod::Horizontal;
     image.SetFillAmount(0.5f);
-    for (const auto& v : Paint().vertices())
+    batch = Paint();
+    for (const auto& v : batch.vertices())
         EXPECT_FLOAT_EQ(v.x < 150 ? 0.25f : 0.5f, v.u);
     image.sprite->cut = {};
     image.SetFillAmount(1);
-    for (const auto& v : Paint().vertices())
+    batch = Paint();
+    for (const auto& v : batch.vertices())
         EXPECT_FLOAT_EQ(v.x < 200 ? 0.f : 1.f, v.u);
 }
 

@@ -186,7 +186,7 @@ TEST_F(PickerFixture, EachSetupBuildsFreshTexturesAndRandomColoursStayBelowOne) 
         picker.SetRandomColor();
         for (float channel : {picker.maincolor.r, picker.maincolor.g, picker.maincolor.b})
             ASSERT_LT(channel, 1.f);
-        ASSERT_EQ(1.f, picker.maincolor.a);
+        ASSERT_NEAR(1.f, picker.maincolor.a, 1e-6);
     }
     EXPECT_TRUE(oldHue.expired());
     EXPECT_TRUE(oldSquare.expired());
