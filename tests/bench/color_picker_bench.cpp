@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/garage/ColorPickerWidget.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,21 +19,9 @@ namespace {
 using kestrion::CUIColorPicker;
 
 CUIColorPicker& MakePicker(engine::Engine& e, std::shared_ptr<engine::Material> material) {
-    auto& root = e.world().activeScene().CreateObject("Picker");
-    root.AddComponent<engine::RectTransform>().Place({0, 0}, {400, 400});
-    auto widget = [](engine::GameObject& parent, const char* name, engine::Vector2 at,
-                     engine::Vector2 size) -> engine::GameObject& {
-        auto& go = parent.CreateChild(name);
-        auto& rt = go.AddComponent<engine::RectTransform>();
-        rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-        rt.anchoredPosition = at;
-        rt.sizeDelta = size;
-        go.AddComponent<engine::Image>();
-        return go;
-    };
-    widget(widget(root, "SaturationValue", {0, 0}, {256, 256}), "Knob", {0, 0}, {12, 12});
-    widget(widget(root, "Hue", {300, 0}, {40, 300}), "Knob", {20, 0}, {44, 8});
-    widget(root, "Result", {300, 320}, {60, 60});
+    auto& canvas = scenes::ui::Canvas(e.world().activeScene(), "Canvas");
+    // Square x 384..768, y 232..616; hue bar x 832..896.
+    auto& root = scenes::garage::ColorPickerWidget(canvas, "Picker", {{0, 0}, {512, 512}});
     auto& picker = root.AddComponent<CUIColorPicker>();
     picker.CarMat = std::move(material);
     e.Frame(1.0 / 60);
@@ -56,14 +45,14 @@ template <class Body> void WithPicker(benchmark::State& state, Body body) {
 void BM_PickerDragStep(benchmark::State& state) {
     WithPicker(state, [](benchmark::State& s, engine::Engine& e, CUIColorPicker& picker) {
         auto& in = e.input();
-        in.mousePosition = {760, 200}; // on the hue bar
+        in.mousePosition = {860, 300}; // on the hue bar
         in.mouseDown[0] = true;
         picker.Update(); // idle sees the press
         in.mouseDown[0] = false;
-        float y = 160;
+        float y = 232;
         for (auto _ : s) {
-            y = y >= 460 ? 160 : y + 1;
-            in.mousePosition = {760, y};
+            y = y >= 616 ? 232 : y + 1;
+            in.mousePosition = {860, y};
             picker.Update();
             benchmark::DoNotOptimize(picker.CarMat->GetColor("_BaseColor"));
         }

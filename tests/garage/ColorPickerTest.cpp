@@ -1,4 +1,4 @@
-// The paint pickers on a small widget in a headless engine: conversions of loaded colours,
+// The paint pickers on their garage widget in a headless engine: conversions of loaded colours,
 // knob drags with the mouse, the cabin hook and the textures each Setup builds.
 #include "garage/CUIColorPicker.h"
 #include "garage/CUIColorPickerWin.h"
@@ -8,6 +8,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/garage/ColorPickerWidget.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -37,29 +38,22 @@ KES_REFLECT(CabinProbe) {
     t.Handler("NissanCabinColorManager", &CabinProbe::NissanCabinColorManager);
 }
 
-// Widget in screen pixels: square x 440..696, y 160..416; hue bar x 740..780, y 160..460.
-constexpr Vector2 kSquareOrigin{440, 160}, kSquareSize{256, 256};
-constexpr Vector2 kHueOrigin{740, 160}, kHueSize{40, 300};
-
 class PickerFixture : public ::testing::Test {
 protected:
     template <class Picker> Picker& Make(Color materialColor) {
-        auto& root = engine_.scene().CreateObject("Picker");
-        root.AddComponent<engine::RectTransform>().Place({0, 0}, {400, 400});
-        auto widget = [](engine::GameObject& parent, const char* name, Vector2 at, Vector2 size) {
-            auto& go = parent.CreateChild(name);
-            auto& rt = go.AddComponent<engine::RectTransform>();
-            rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-            rt.anchoredPosition = at;
-            rt.sizeDelta = size;
-            go.AddComponent<engine::Image>();
-            return &go;
+        auto& canvas = scenes::ui::Canvas(engine_.scene(), "Canvas");
+        auto& root = scenes::garage::ColorPickerWidget(canvas, "Picker", {{0, 0}, {512, 512}});
+        auto origin = [&](const char* path, Vector2& size) {
+            engine::Rect r = root.transform()
+                                 .Find(path)
+                                 ->gameObject()
+                                 .GetComponent<engine::RectTransform>()
+                                 ->WorldRect();
+            size = {r.width, r.height};
+            return Vector2{r.x, r.y};
         };
-        auto* square = widget(root, "SaturationValue", {0, 0}, kSquareSize);
-        widget(*square, "Knob", {0, 0}, {12, 12});
-        auto* hue = widget(root, "Hue", {300, 0}, kHueSize);
-        widget(*hue, "Knob", {20, 0}, {44, 8});
-        widget(root, "Result", {300, 320}, {60, 60});
+        squareOrigin_ = origin("SaturationValue", squareSize_);
+        hueOrigin_ = origin("Hue", hueSize_);
         material_ = std::make_shared<engine::Material>("Body", "Paint");
         material_->SetColor("_BaseColor", materialColor);
         material_->SetColor("_DiffuseColor", materialColor);
@@ -89,6 +83,8 @@ protected:
     testing_support::TestEngine engine_;
     std::shared_ptr<engine::Material> material_;
     CabinProbe* probe_ = nullptr;
+    // Screen rects of the square and the hue bar.
+    Vector2 squareOrigin_, squareSize_, hueOrigin_, hueSize_;
 };
 
 TEST_F(PickerFixture, LoadedColoursComeBackThroughHueSaturationValue) {
@@ -123,31 +119,32 @@ TEST_F(PickerFixture, LoadedColoursComeBackThroughHueSaturationValue) {
 
 TEST_F(PickerFixture, HueKnobEndsAndTheDragThatStartsInTheSquare) {
     auto& picker = Make<CUIColorPicker>({0, 0, 1, 1}); // blue: hue 4
-    Drag(kHueOrigin + Vector2{20, 100}, kHueOrigin + Vector2{20, kHueSize.y + 50});
+    Drag(hueOrigin_ + Vector2{20, 100}, hueOrigin_ + Vector2{20, hueSize_.y + 50});
     EXPECT_FLOAT_EQ(6.f, picker.Hue);
     ExpectColor({1, 0, 0, 1}, material_->GetColor("_BaseColor"), "top of the bar shows red");
 
-    Drag(kHueOrigin + Vector2{20, 100}, kHueOrigin + Vector2{20, -80});
+    Drag(hueOrigin_ + Vector2{20, 100}, hueOrigin_ + Vector2{20, -80});
     EXPECT_FLOAT_EQ(0.f, picker.Hue);
 
     // Halfway between green and cyan, then a drag from the square over the hue bar.
-    Drag(kHueOrigin + Vector2{20, 10}, kHueOrigin + Vector2{20, kHueSize.y * 2.5f / 6});
+    Drag(hueOrigin_ + Vector2{20, 10}, hueOrigin_ + Vector2{20, hueSize_.y * 2.5f / 6});
     const float hue = picker.Hue;
-    Drag(kSquareOrigin + Vector2{10, 10}, kHueOrigin + Vector2{20, 30});
+    Drag(squareOrigin_ + Vector2{10, 10}, hueOrigin_ + Vector2{20, 30});
     EXPECT_FLOAT_EQ(hue, picker.Hue);
     EXPECT_FLOAT_EQ(1.f, picker.Saturation); // clamped at the square's right edge
-    EXPECT_NEAR(30 / kSquareSize.y, picker.Value, 1e-6);
-    ExpectColor({0, 30 / kSquareSize.y, 0.5f * 30 / kSquareSize.y, 1}, picker.maincolor,
+    EXPECT_NEAR(30 / squareSize_.y, picker.Value, 1e-6);
+    ExpectColor({0, 30 / squareSize_.y, 0.5f * 30 / squareSize_.y, 1}, picker.maincolor,
                 "green-cyan at low value");
 }
 
 TEST_F(PickerFixture, SaturationZeroIgnoresHueAndValueZeroIsBlack) {
     auto& picker = Make<CUIColorPicker>({1, 0, 0, 1});
-    Drag(kSquareOrigin + Vector2{100, 100}, kSquareOrigin + Vector2{-40, 128}); // S 0, V 0.5
+    Drag(squareOrigin_ + Vector2{100, 100},
+         squareOrigin_ + Vector2{-40, squareSize_.y / 2}); // S 0, V 0.5
     ExpectColor({0.5f, 0.5f, 0.5f, 1}, picker.maincolor, "grey at red");
-    Drag(kHueOrigin + Vector2{20, 10}, kHueOrigin + Vector2{20, 200});
+    Drag(hueOrigin_ + Vector2{20, 10}, hueOrigin_ + Vector2{20, 200});
     ExpectColor({0.5f, 0.5f, 0.5f, 1}, picker.maincolor, "grey at another hue");
-    Drag(kSquareOrigin + Vector2{100, 100}, kSquareOrigin + Vector2{200, -10}); // V 0
+    Drag(squareOrigin_ + Vector2{100, 100}, squareOrigin_ + Vector2{200, -10}); // V 0
     ExpectColor({0, 0, 0, 1}, picker.maincolor, "value 0");
 }
 
@@ -155,11 +152,11 @@ TEST_F(PickerFixture, PressOutsideStartsNoDragAndReleaseReturnsToIdle) {
     auto& picker = Make<CUIColorPicker>({0.2f, 0.6f, 0.3f, 1});
     const Color before = picker.maincolor;
     Mouse({50, 50}, true, false);
-    Mouse(kSquareOrigin + Vector2{5, 5}, false, false);
+    Mouse(squareOrigin_ + Vector2{5, 5}, false, false);
     ExpectColor(before, picker.maincolor, "press outside both widgets");
     // A press that began moving in the square is only seen in its own frame.
-    Mouse(kSquareOrigin + Vector2{5, 5}, false, true);
-    Mouse(kSquareOrigin + Vector2{200, 200}, false, false);
+    Mouse(squareOrigin_ + Vector2{5, 5}, false, true);
+    Mouse(squareOrigin_ + Vector2{200, 200}, false, false);
     ExpectColor(before, picker.maincolor, "no press this frame");
 }
 
@@ -170,7 +167,7 @@ TEST_F(PickerFixture, BodyPickerBringsTheCabinAlongAndTheWindowPickerTintsGlass)
 
     auto& glass = Make<CUIColorPickerWin>({0.1f, 0.2f, 0.3f, 1});
     EXPECT_TRUE(probe_->modes.empty());
-    Drag(kSquareOrigin + Vector2{10, 10}, kSquareOrigin + Vector2{128, 64});
+    Drag(squareOrigin_ + Vector2{10, 10}, squareOrigin_ + Vector2{128, 64});
     EXPECT_TRUE(probe_->modes.empty());
     ExpectColor(glass.maincolor, material_->GetColor("_DiffuseColor"), "glass tint");
     ExpectColor({0.1f, 0.2f, 0.3f, 1}, material_->GetColor("_BaseColor"), "body untouched");
