@@ -15,11 +15,16 @@ engine::GameObject& ColorPickerWidget(engine::GameObject& parent, std::string na
     auto& hue = ui::Panel(root, "Hue", {{w / 2 - bar.x / 2, top}, bar}, engine::Color::White());
     ui::Panel(root, "Result", {{0, -h / 2 + h / 16}, {w, h / 8}}, engine::Color::Black());
     // Knobs stand on their widget's points, so they must not take the widget's presses.
-    auto knob = [](engine::GameObject& widget, engine::Vector2 size) {
-        ui::Panel(widget, "Knob", {{0, 0}, size}, engine::Color::White()).raycastTarget = false;
+    auto knob = [](engine::GameObject& widget, engine::Vector2 size) -> engine::RectTransform& {
+        auto& image = ui::Panel(widget, "Knob", {{0, 0}, size}, engine::Color::White());
+        image.raycastTarget = false;
+        return *image.gameObject().GetComponent<engine::RectTransform>();
     };
     knob(sv.gameObject(), {0.05f * w, 0.05f * w});
-    knob(hue.gameObject(), {bar.x * 1.25f, 6});
+    auto& hueKnob = knob(hue.gameObject(), {bar.x * 1.25f, 6});
+    // The picker moves the hue knob up and down only: centre it across the bar once.
+    hueKnob.anchorMin = hueKnob.anchorMax = {0, 0};
+    hueKnob.anchoredPosition = {bar.x / 2, 0};
     return root;
 }
 
