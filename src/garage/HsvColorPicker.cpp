@@ -63,6 +63,18 @@ KES_REFLECT(HsvColorPicker) {
     t.Field("Hue", &HsvColorPicker::Hue);
     t.Field("Saturation", &HsvColorPicker::Saturation);
     t.Field("Value", &HsvColorPicker::Value);
+    t.Field("satvalGO", &HsvColorPicker::satvalGO);
+    t.Field("satvalKnob", &HsvColorPicker::satvalKnob);
+    t.Field("hueGO", &HsvColorPicker::hueGO);
+    t.Field("hueKnob", &HsvColorPicker::hueKnob);
+    t.Field("result", &HsvColorPicker::result);
+    t.Field("satvalTex", &HsvColorPicker::satvalTex);
+    t.Property<engine::Vector3>("hueSz", [](HsvColorPicker& p) {
+        return engine::Vector3{p.hueSz.x, p.hueSz.y, 0};
+    });
+    t.Property<engine::Vector3>("satvalSz", [](HsvColorPicker& p) {
+        return engine::Vector3{p.satvalSz.x, p.satvalSz.y, 0};
+    });
     t.Property<Color>(
         "Color", [](HsvColorPicker& p) { return p.GetColor(); },
         [](HsvColorPicker& p, Color c) { p.SetColor(c); });

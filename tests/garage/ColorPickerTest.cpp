@@ -173,6 +173,23 @@ TEST_F(PickerFixture, BodyPickerBringsTheCabinAlongAndTheWindowPickerTintsGlass)
     ExpectColor({0.1f, 0.2f, 0.3f, 1}, material_->GetColor("_BaseColor"), "body untouched");
 }
 
+TEST_F(PickerFixture, ScriptsSeeTheStateAndRunTheHandlersByName) {
+    auto& picker = Make<CUIColorPickerWin>({0.2f, 0.4f, 0.8f, 1});
+    const engine::TypeInfo& type = picker.Type();
+    for (const char* name :
+         {"_color", "maincolor", "CarMat", "SPMmtl", "ReflectionSlider", "Hue", "Saturation",
+          "Value", "satvalGO", "hueKnob", "satvalTex", "hueSz", "Color"})
+        EXPECT_NE(nullptr, type.FindProperty(name)) << name;
+    const auto* color = type.FindProperty("Color");
+    ASSERT_TRUE(color && color->set);
+    ASSERT_TRUE(color->set(picker, engine::Value{Color{1, 1, 0, 1}}));
+    ExpectColor({1, 0.92156863f, 0.015686275f, 1}, material_->GetColor("_DiffuseColor"),
+                "writing Color runs Setup");
+    material_->SetColor("_DiffuseColor", {0, 1, 0, 1});
+    type.FindHandler("UpdateSliderMat")->invoke(picker, {});
+    EXPECT_NEAR(2.f, picker.Hue, 1e-6);
+}
+
 TEST_F(PickerFixture, EachSetupBuildsFreshTexturesAndRandomColoursStayBelowOne) {
     auto& picker = Make<CUIColorPicker>({1, 0, 0, 1});
     ASSERT_EQ(1, picker.hueTex->width());
