@@ -80,6 +80,7 @@ KES_REFLECT(MenuManager) {
     // ---- The garage entry registers here ----
 
     // ---- The free-roam entry registers here ----
+    ReflectFreeRoam(t);
 }
 
 MenuManager::MenuManager()

@@ -104,6 +104,9 @@ public:
     // ---- The garage entry (MenuManagerGarage.cpp) ----
 
     // ---- The free-roam entry (MenuManagerFreeRoam.cpp) ----
+    // Marks the car container to persist, shows only the selected car and loads free roam.
+    void FreeRoamManager();
+    static void ReflectFreeRoam(engine::TypeBuilder<MenuManager>& t);
 
 protected:
     engine::AudioSource* MusicSource() const override { return MenuMusic.get(); }

@@ -5,6 +5,7 @@
 #include "scenes/MapScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/freeroam/FreeRoamScene.h"
 
 namespace scenes {
 
@@ -14,6 +15,7 @@ void RegisterGameScenes(engine::Engine& engine) {
     manager.Register(1, "Menu", [] { return MenuScenePlan(); });
     manager.Register(2, "FirstMap", [] { return MapScenePlan(0); });
     manager.Register(3, "SecondMap", [] { return MapScenePlan(1); });
+    manager.Register(4, "FreeRoam", [] { return FreeRoamScenePlan(); });
 }
 
 } // namespace scenes

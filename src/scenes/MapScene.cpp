@@ -49,34 +49,8 @@ struct MapBuild {
     engine::AudioSource *music = nullptr, *ambience1 = nullptr, *ambience2 = nullptr;
     DrivingPads pads;
 
-    LevelUi Ui() const { return {*canvas, *art, hud, design, *manager, *loader}; }
+    LevelUi Ui() const { return {{*canvas, *art, hud, design}, *manager, *loader}; }
 };
-
-engine::AudioSource& Source(GameObject& parent, const char* name,
-                            std::shared_ptr<engine::AudioClip> clip, bool loop = false,
-                            float volume = 1, float pitch = 1) {
-    auto& source = parent.CreateChild(name).AddComponent<engine::AudioSource>();
-    source.clip = std::move(clip);
-    source.loop = loop;
-    source.playOnAwake = loop;
-    source.volume = volume;
-    source.pitch = pitch;
-    return source;
-}
-
-void BuildLook(engine::Scene& scene, const MapDesign& design) {
-    GameObject& look = scene.CreateObject("MapEnvironment");
-    auto& env = look.AddComponent<engine::Environment>();
-    env.skyTop = design.sky.top;
-    env.skyHorizon = design.sky.horizon;
-    env.fogColor = design.sky.fog;
-    env.fogStart = design.sky.fogStart;
-    env.fogEnd = design.sky.fogEnd;
-    env.ambient = design.sky.ambient;
-    GameObject& sun = scene.CreateObject("Sun");
-    sun.transform().SetEulerAngles({design.sky.sunPitch, design.sky.sunYaw, 0});
-    sun.AddComponent<engine::Light>().color = design.sky.sun;
-}
 
 // The frame of the scene: controller, loader, canvas, look, sounds, and the overview camera
 // the level removes (tagged "Manager") that shows the map while nothing runs.
@@ -88,7 +62,7 @@ void BuildFrame(engine::Scene& scene, MapBuild& b) {
     b.manager = &scene.CreateObject("GamePlayMAnager").AddComponent<kestrion::GamePlayMAnager>();
     b.loader = &AddLoader(scene);
     b.canvas = &ui::Canvas(scene, "MapCanvas");
-    BuildLook(scene, b.design);
+    BuildMapLook(scene, b.design);
 
     GameObject& overview = scene.CreateObject("Manager");
     overview.tag = "Manager";
@@ -99,16 +73,18 @@ void BuildFrame(engine::Scene& scene, MapBuild& b) {
     auto& clips = engine.Service<engine::AudioClips>();
     GameObject& sounds = scene.CreateObject("LevelSounds");
     kestrion::GamePlayMAnager& m = *b.manager;
-    m.Start_03_Sound = Source(sounds, "Countdown", clips.Get(Sound::CountdownBeep));
-    m.Start_Go_Sound = Source(sounds, "Go", clips.Get(Sound::GoSignal));
-    m.LevelWinSound = Source(sounds, "Win", clips.Get(Sound::WinSting));
-    m.LevelFaildSound = Source(sounds, "Fail", clips.Get(Sound::LoseSting));
-    m.CurrentHorn = Source(sounds, "Horn", clips.Horn(0));
+    m.Start_03_Sound = AddSoundSource(sounds, "Countdown", clips.Get(Sound::CountdownBeep));
+    m.Start_Go_Sound = AddSoundSource(sounds, "Go", clips.Get(Sound::GoSignal));
+    m.LevelWinSound = AddSoundSource(sounds, "Win", clips.Get(Sound::WinSting));
+    m.LevelFaildSound = AddSoundSource(sounds, "Fail", clips.Get(Sound::LoseSting));
+    m.CurrentHorn = AddSoundSource(sounds, "Horn", clips.Horn(0));
     m.Horns = clips.Horns();
-    b.music = &Source(sounds, "Music", clips.Get(Sound::DrivingMusic), true, 0.2f);
+    b.music = &AddSoundSource(sounds, "Music", clips.Get(Sound::DrivingMusic), true, 0.2f);
     // Far-off machinery across the map, low and slow.
-    b.ambience1 = &Source(sounds, "Ambience1", clips.Get(Sound::EngineLoop), true, 0.1f, 0.3f);
-    b.ambience2 = &Source(sounds, "Ambience2", clips.Get(Sound::EngineLoop), true, 0.1f, 0.45f);
+    b.ambience1 =
+        &AddSoundSource(sounds, "Ambience1", clips.Get(Sound::EngineLoop), true, 0.1f, 0.3f);
+    b.ambience2 =
+        &AddSoundSource(sounds, "Ambience2", clips.Get(Sound::EngineLoop), true, 0.1f, 0.45f);
 }
 
 // The layout of this map that the chosen level drives, if it is on this map.
@@ -142,7 +118,8 @@ void BuildLayouts(engine::Scene& scene, MapBuild& b, int first, int last) {
     }
     kestrion::GamePlayMAnager& m = *b.manager;
     for (int i = first; i <= last && i < static_cast<int>(b.design.layouts.size()); ++i) {
-        LayoutBuild build{b.design, *b.ground, b.tracks[i], b.design.layouts[i], *b.trackArt, m, i};
+        LayoutBuild build{
+            {b.design, *b.ground, b.tracks[i], *b.trackArt}, b.design.layouts[i], m, i};
         LayoutObjects made = BuildLayout(*b.levels, *b.starts, *b.finishes, build);
         m.Levels.emplace_back(made.level);
         m.LevelStartPoint.emplace_back(made.start);
@@ -197,6 +174,32 @@ void BuildSettings(MapBuild& b) {
 }
 
 } // namespace
+
+engine::AudioSource& AddSoundSource(GameObject& parent, const char* name,
+                                    std::shared_ptr<engine::AudioClip> clip, bool loop,
+                                    float volume, float pitch) {
+    auto& source = parent.CreateChild(name).AddComponent<engine::AudioSource>();
+    source.clip = std::move(clip);
+    source.loop = loop;
+    source.playOnAwake = loop;
+    source.volume = volume;
+    source.pitch = pitch;
+    return source;
+}
+
+void BuildMapLook(engine::Scene& scene, const MapDesign& design) {
+    GameObject& look = scene.CreateObject("MapEnvironment");
+    auto& env = look.AddComponent<engine::Environment>();
+    env.skyTop = design.sky.top;
+    env.skyHorizon = design.sky.horizon;
+    env.fogColor = design.sky.fog;
+    env.fogStart = design.sky.fogStart;
+    env.fogEnd = design.sky.fogEnd;
+    env.ambient = design.sky.ambient;
+    GameObject& sun = scene.CreateObject("Sun");
+    sun.transform().SetEulerAngles({design.sky.sunPitch, design.sky.sunYaw, 0});
+    sun.AddComponent<engine::Light>().color = design.sky.sun;
+}
 
 std::vector<engine::BuildStep> MapScenePlan(int map) {
     auto b = std::make_shared<MapBuild>();

@@ -103,40 +103,42 @@ engine::Color MapDesign::Colour(const std::string& name) const {
     return it == colors.end() ? kMissingColour : it->second;
 }
 
-MapDesign LoadMapDesign(engine::Engine& engine, int map) {
+MapDesign MapDesignFromJson(const json& m, const json& roads) {
     MapDesign design;
+    design.offRoad = ToRoad(roads.value("offroad", json::object()));
+    design.rally = ToRoad(roads.value("rally", json::object()));
+    design.name = m.value("name", "Map");
+    design.seed = m.value("seed", design.seed);
+    design.terrain = ToTerrain(m.value("terrain", json::object()));
+    design.sky = ToSky(m.value("sky", json::object()));
+    json scenery = m.value("scenery", json::object());
+    design.scenery.kind = scenery.value("kind", design.scenery.kind);
+    design.scenery.count = scenery.value("count", design.scenery.count);
+    design.scenery.rocks = scenery.value("rocks", design.scenery.rocks);
+    design.scenery.woods = scenery.value("woods", design.scenery.woods);
+    design.scenery.woodRadius = scenery.value("woodRadius", design.scenery.woodRadius);
+    design.scenery.woodShare = scenery.value("woodShare", design.scenery.woodShare);
+    json checkpoints = m.value("checkpoints", json::object());
+    design.offRoadCheckpoints = checkpoints.value("offroad", design.offRoadCheckpoints);
+    design.rallyCheckpoints = checkpoints.value("rally", design.rallyCheckpoints);
+    const json colours = m.value("colors", json::object());
+    for (auto& [name, colour] : colours.items())
+        design.colors[name] = ColorFromJson(colour, kMissingColour);
+    const json layouts = m.value("layouts", json::array());
+    for (const json& layout : layouts)
+        design.layouts.push_back(ToLayout(layout));
+    return design;
+}
+
+MapDesign LoadMapDesign(engine::Engine& engine, int map) {
     json data = ReadAssetJson(engine, "layouts.json");
     try {
-        json roads = data.value("roads", json::object());
-        design.offRoad = ToRoad(roads.value("offroad", json::object()));
-        design.rally = ToRoad(roads.value("rally", json::object()));
-        const json& maps = data.at("maps");
-        const json& m = maps.at(static_cast<size_t>(map));
-        design.name = m.value("name", "Map");
-        design.seed = m.value("seed", design.seed);
-        design.terrain = ToTerrain(m.value("terrain", json::object()));
-        design.sky = ToSky(m.value("sky", json::object()));
-        json scenery = m.value("scenery", json::object());
-        design.scenery.kind = scenery.value("kind", design.scenery.kind);
-        design.scenery.count = scenery.value("count", design.scenery.count);
-        design.scenery.rocks = scenery.value("rocks", design.scenery.rocks);
-        design.scenery.woods = scenery.value("woods", design.scenery.woods);
-        design.scenery.woodRadius = scenery.value("woodRadius", design.scenery.woodRadius);
-        design.scenery.woodShare = scenery.value("woodShare", design.scenery.woodShare);
-        json checkpoints = m.value("checkpoints", json::object());
-        design.offRoadCheckpoints = checkpoints.value("offroad", design.offRoadCheckpoints);
-        design.rallyCheckpoints = checkpoints.value("rally", design.rallyCheckpoints);
-        const json colours = m.value("colors", json::object());
-        for (auto& [name, colour] : colours.items())
-            design.colors[name] = ColorFromJson(colour, kMissingColour);
-        const json layouts = m.value("layouts", json::array());
-        for (const json& layout : layouts)
-            design.layouts.push_back(ToLayout(layout));
+        return MapDesignFromJson(data.at("maps").at(static_cast<size_t>(map)),
+                                 data.value("roads", json::object()));
     } catch (const json::exception& e) {
         engine.log().Error(std::string("layouts.json: ") + e.what());
-        design.layouts.clear();
+        return MapDesign{};
     }
-    return design;
 }
 
 } // namespace scenes

@@ -5,6 +5,8 @@
 
 #include "platform/engine/Math.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -101,5 +103,8 @@ HudData LoadHudData(engine::Engine& engine);
 // `map` 0 is the first map scene, 1 the second. A missing or broken file is logged and gives
 // a map without layouts.
 MapDesign LoadMapDesign(engine::Engine& engine, int map);
+// A map's design from its object in the form of layouts.json, with the roads' shapes; throws
+// the parser's exception on data of the wrong type.
+MapDesign MapDesignFromJson(const nlohmann::json& map, const nlohmann::json& roads);
 
 } // namespace scenes

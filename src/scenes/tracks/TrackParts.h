@@ -4,6 +4,7 @@
 
 #include "flow/GamePlayMAnager.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -48,29 +49,37 @@ TrackPose PoseAt(const TrackLine& line, const MapGround& ground, float distance)
 engine::GameObject& Placed(engine::GameObject& parent, std::string name, engine::Vector3 position,
                            engine::Quaternion rotation);
 
-// Everything one layout is built with.
-struct LayoutBuild {
+// One road on a map's ground: what its surface and markers are built with.
+struct RoadBuild {
     const MapDesign& design;
     const MapGround& ground;
     const TrackLine& line;
-    const LayoutDesign& layout;
     const TrackArt& art;
-    kestrion::GamePlayMAnager& manager;
-    int index; // 0..17
     engine::Color gateColour() const {
         return design.Colour(line.kind == RoadKind::Rally ? "rallyGate" : "offroadGate");
     }
 };
 
+// Everything one layout is built with.
+struct LayoutBuild : RoadBuild {
+    const LayoutDesign& layout;
+    kestrion::GamePlayMAnager& manager;
+    int index; // 0..17
+};
+
 // The surface ribbon and the roadside markers (TrackRoad.cpp).
-void BuildRoad(engine::GameObject& level, const LayoutBuild& b);
-void BuildMarkers(engine::GameObject& level, const LayoutBuild& b);
+void BuildRoad(engine::GameObject& level, const RoadBuild& b);
+void BuildMarkers(engine::GameObject& level, const RoadBuild& b);
 // Checkpoint gates, the start gantry on the start point and the finish line (TrackGates.cpp).
 void BuildCheckpoints(engine::GameObject& level, const LayoutBuild& b);
 engine::GameObject& BuildStart(engine::GameObject& parent, const LayoutBuild& b);
 engine::GameObject& BuildFinish(engine::GameObject& parent, const LayoutBuild& b);
 // Coins, vibrating obstacles and billboards (TrackPickups.cpp).
 void BuildCoins(engine::GameObject& level, const LayoutBuild& b);
+// One coin pickup at a pose, playing `sound` when taken.
+engine::GameObject& BuildCoin(engine::GameObject& holder, std::string name, engine::Vector3 at,
+                              engine::Quaternion rotation, const TrackArt& art,
+                              engine::AudioSource& sound);
 void BuildObstacles(engine::GameObject& level, const LayoutBuild& b);
 void BuildBillboards(engine::GameObject& level, const LayoutBuild& b);
 

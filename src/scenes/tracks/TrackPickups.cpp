@@ -65,14 +65,20 @@ void BuildCoins(GameObject& level, const LayoutBuild& b) {
         for (int k = 0; k < kCoinsPerGroup; ++k) {
             TrackPose pose = PoseAt(b.line, b.ground, spots[g] + k * kCoinSpacing);
             Vector3 at = pose.Side(offsets[g % 3], b.ground) + Vector3{0, 1.1f, 0};
-            GameObject& coin = Placed(holder, "Coin" + std::to_string(g) + "_" + std::to_string(k),
-                                      at, pose.Heading());
-            meshkit::AddRenderer(coin, b.art.coinMesh, b.art.coin);
-            auto& box = coin.AddComponent<engine::BoxCollider>();
-            box.SetTrigger(true);
-            box.SetSize({1.6f, 1.8f, 1.6f});
-            coin.AddComponent<kestrion::CoinRiward>().RiwardSound = &sound;
+            BuildCoin(holder, "Coin" + std::to_string(g) + "_" + std::to_string(k), at,
+                      pose.Heading(), b.art, sound);
         }
+}
+
+GameObject& BuildCoin(GameObject& holder, std::string name, Vector3 at, engine::Quaternion rotation,
+                      const TrackArt& art, engine::AudioSource& sound) {
+    GameObject& coin = Placed(holder, std::move(name), at, rotation);
+    meshkit::AddRenderer(coin, art.coinMesh, art.coin);
+    auto& box = coin.AddComponent<engine::BoxCollider>();
+    box.SetTrigger(true);
+    box.SetSize({1.6f, 1.8f, 1.6f});
+    coin.AddComponent<kestrion::CoinRiward>().RiwardSound = &sound;
+    return coin;
 }
 
 void BuildObstacles(GameObject& level, const LayoutBuild& b) {

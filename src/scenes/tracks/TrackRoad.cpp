@@ -27,7 +27,7 @@ struct SectionPoint {
     Color colour;
 };
 
-std::vector<SectionPoint> CrossSection(const LayoutBuild& b) {
+std::vector<SectionPoint> CrossSection(const RoadBuild& b) {
     const float w = b.line.halfWidth;
     const MapDesign& s = b.design;
     if (b.line.kind == RoadKind::Rally)
@@ -53,7 +53,7 @@ Vector3 RibbonPoint(const MapGround& g, Vector3 onGround, float reach, float lif
 
 } // namespace
 
-void BuildRoad(GameObject& level, const LayoutBuild& b) {
+void BuildRoad(GameObject& level, const RoadBuild& b) {
     const std::vector<SectionPoint> section = CrossSection(b);
     // Bumpy off-road ground needs the ribbon a little higher to stay clear of it.
     const float lift = b.line.kind == RoadKind::Rally ? 0.06f : 0.1f;
@@ -86,7 +86,7 @@ void BuildRoad(GameObject& level, const LayoutBuild& b) {
     renderer.castShadows = false;
 }
 
-void BuildMarkers(GameObject& level, const LayoutBuild& b) {
+void BuildMarkers(GameObject& level, const RoadBuild& b) {
     auto mesh = meshkit::NewMesh(level.name + "Markers");
     const bool rally = b.line.kind == RoadKind::Rally;
     const float spacing = rally ? 25.f : 32.f;

@@ -21,18 +21,8 @@ namespace {
 
 constexpr Vector2 kSmallButton{104, 64};
 
-engine::Button& HudButton(GameObject& parent, const LevelUi& ui, std::string name,
-                          const std::string& textName, Vector2 position, const ui::Call& call) {
-    engine::Button& button =
-        ui::Button(parent, std::move(name), ui.hud.Text(textName), {position, kSmallButton},
-                   ui.hud.Colour("hudButton"), ui.art.ui.Colour("text"), call);
-    if (engine::Transform* label = button.transform().Find("Label"))
-        label->gameObject().GetComponent<engine::Text>()->fontSize = 22;
-    return button;
-}
-
 // A held control of the kit's touch controls: an area with a label, no button of its own.
-engine::RectTransform& Pad(GameObject& parent, const LevelUi& ui, std::string name,
+engine::RectTransform& Pad(GameObject& parent, const DrivingLook& ui, std::string name,
                            const std::string& label, ui::Place place, Color colour) {
     engine::Image& pad = ui::Panel(parent, std::move(name), place, colour);
     ui::Label(pad.gameObject(), "Label", label, {{0, 0}, place.size}, 24, ui.art.ui.Colour("text"));
@@ -75,16 +65,10 @@ void BuildLevelButtons(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
         HudButton(column, ui, "ResetButton", "reset", {55, 100}, {&m, "ResetPosition", {}})
             .gameObject();
     HudButton(column, ui, "HornButton", "horn", {-55, 100}, {&m, "PlayHorn", {}});
-    pads.camera = &HudButton(column, ui, "CameraButton", "camera", {55, 25}, {});
-    pads.slowMotion = &HudButton(column, ui, "SlowMotionButton", "slowMotion", {-55, 25}, {});
-    pads.drive = &HudButton(column, ui, "DriveButton", "drive", {55, -50}, {});
-    // The four-wheel-drive light on the drive button, lit while it is engaged.
-    pads.fourWheelLight = &ui::Panel(pads.drive->gameObject(), "FourWheelDrive", {{0, 26}, {80, 8}},
-                                     ui.hud.Colour("drive"))
-                               .gameObject();
+    BuildDrivingButtons(column, ui, pads);
 }
 
-void BuildPedals(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
+void BuildPedals(GameObject& hud, const DrivingLook& ui, DrivingPads& pads) {
     const HudData& h = ui.hud;
     GameObject& pedals = ui::Node(hud, "Pedals", {{440, -230}, {400, 260}});
     pads.gas = &Pad(pedals, ui, "Gas", h.Text("gas"), {{135, -20}, {120, 190}}, h.Colour("gas"));
@@ -104,7 +88,7 @@ void BuildPedals(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
 }
 
 // The automatic gearbox shows its mark; the manual one its two shift pads.
-void BuildGearPanels(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
+void BuildGearPanels(GameObject& hud, const DrivingLook& ui, DrivingPads& pads) {
     const HudData& h = ui.hud;
     GameObject& gears = ui::Node(hud, "Gears", {{300, -150}, {90, 160}});
     GameObject& automatic = ui::Node(gears, "Automatic", {{0, 0}, {90, 160}});
@@ -126,15 +110,39 @@ void BuildCamera(engine::Scene& scene, const MapDesign& design) {
 
 } // namespace
 
+engine::Button& HudButton(GameObject& parent, const DrivingLook& look, std::string name,
+                          const std::string& textName, Vector2 position, const ui::Call& call) {
+    engine::Button& button =
+        ui::Button(parent, std::move(name), look.hud.Text(textName), {position, kSmallButton},
+                   look.hud.Colour("hudButton"), look.art.ui.Colour("text"), call);
+    if (engine::Transform* label = button.transform().Find("Label"))
+        label->gameObject().GetComponent<engine::Text>()->fontSize = 22;
+    return button;
+}
+
+void BuildDrivingButtons(GameObject& column, const DrivingLook& look, DrivingPads& pads) {
+    pads.camera = &HudButton(column, look, "CameraButton", "camera", {55, 25}, {});
+    pads.slowMotion = &HudButton(column, look, "SlowMotionButton", "slowMotion", {-55, 25}, {});
+    pads.drive = &HudButton(column, look, "DriveButton", "drive", {55, -50}, {});
+    // The four-wheel-drive light on the drive button, lit while it is engaged.
+    pads.fourWheelLight = &ui::Panel(pads.drive->gameObject(), "FourWheelDrive", {{0, 26}, {80, 8}},
+                                     look.hud.Colour("drive"))
+                               .gameObject();
+}
+
+void BuildDrivingControls(GameObject& hud, const DrivingLook& look, DrivingPads& pads) {
+    GameObject& controls = ui::FillNode(hud, "Controls");
+    BuildPedals(controls, look, pads);
+    BuildGearPanels(controls, look, pads);
+    BuildCamera(look.canvas.scene(), look.design);
+}
+
 DrivingPads BuildDrivingInterface(const LevelUi& ui) {
     DrivingPads pads;
     GameObject& hud = ui::FillNode(ui.canvas, "Hud");
-    GameObject& controls = ui::FillNode(hud, "Controls");
+    BuildDrivingControls(hud, ui, pads);
     BuildTopBar(hud, ui);
     BuildLevelButtons(hud, ui, pads);
-    BuildPedals(controls, ui, pads);
-    BuildGearPanels(controls, ui, pads);
-    BuildCamera(ui.canvas.scene(), ui.design);
     return pads;
 }
 

@@ -10,14 +10,19 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/SceneArt.h"
 #include "scenes/tracks/MapData.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 
-struct LevelUi {
+// What every driving screen is drawn with: the level run's and free roam's.
+struct DrivingLook {
     engine::GameObject& canvas;
     const SceneArt& art;
     const HudData& hud;
     const MapDesign& design;
+};
+
+struct LevelUi : DrivingLook {
     kestrion::GamePlayMAnager& manager;
     kestrion::LoadingLevel& loader;
 };
@@ -33,6 +38,14 @@ struct DrivingPads {
 
 // Under canvas/Hud, and the vehicle camera.
 DrivingPads BuildDrivingInterface(const LevelUi& ui);
+// The parts any driving screen shares, under `hud`: the camera, slow-motion and drive buttons
+// in `column`, the pedals, steering and gear panels under hud/Controls, and the vehicle camera.
+void BuildDrivingButtons(engine::GameObject& column, const DrivingLook& look, DrivingPads& pads);
+void BuildDrivingControls(engine::GameObject& hud, const DrivingLook& look, DrivingPads& pads);
+// A small button of the driving interface.
+engine::Button& HudButton(engine::GameObject& parent, const DrivingLook& look, std::string name,
+                          const std::string& textName, engine::Vector2 position,
+                          const ui::Call& call);
 // The scene's TouchControls on its own object, driven by the pads. Made after the in-level
 // settings, so that a first level on a fresh profile restores those before the kit reads them.
 kestrion::TouchControls& AttachDrivingControls(engine::Scene& scene, const DrivingPads& pads);

@@ -1,0 +1,135 @@
+// Free-roam scene build, one step a frame: the frame (drone, controller, loader, canvas, look
+// and sounds), the ground's plan, the ground, the scenery, the tracks, the stations and start
+// points, the interface, the driving controls and the loading overlay.
+#include "scenes/freeroam/FreeRoamScene.h"
+
+#include "flow/FreeRoamManager.h"
+#include "flow/QuadQupterController.h"
+#include "platform/audio/AudioClips.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/vehicle/TouchControls.h"
+#include "platform/vehicle/VehicleCamera.h"
+#include "scenes/MapScene.h"
+#include "scenes/SceneArt.h"
+#include "scenes/freeroam/FreeRoamDesign.h"
+#include "scenes/freeroam/FreeRoamHud.h"
+#include "scenes/freeroam/FreeRoamMap.h"
+#include "scenes/tracks/TerrainBuilder.h"
+#include "scenes/ui/LoadingOverlayBuilder.h"
+#include "scenes/ui/UiKit.h"
+
+#include <optional>
+
+namespace scenes {
+
+using engine::GameObject;
+using engine::Sound;
+
+namespace {
+
+struct FreeRoamBuild {
+    std::unique_ptr<SceneArt> art;
+    FreeRoamDesign design;
+    HudData hud;
+    std::optional<MapGround> ground;
+    std::optional<TrackArt> trackArt;
+    GameObject* canvas = nullptr;
+    kestrion::FreeRoamManager* manager = nullptr;
+    kestrion::QuadQupterController* drone = nullptr;
+    kestrion::LoadingLevel* loader = nullptr;
+    std::shared_ptr<engine::AudioClip> refillClip;
+    FreeRoamHudParts parts;
+
+    FreeRoamPlaces Places() const { return {design, *ground, *trackArt}; }
+    FreeRoamUi Ui() const { return {{*canvas, *art, hud, design.map}, design, *manager, *loader}; }
+};
+
+// The drone hovers at its offset from the car, which it takes when it starts; it is made
+// first, so it starts before the controller moves the car to its start point, and it is put
+// at that offset from where the car stands now.
+void BuildDrone(engine::Scene& scene, FreeRoamBuild& b) {
+    GameObject& drone = scene.CreateObject("QuadQupter");
+    engine::Vector3 car;
+    if (GameObject* player = scene.engine().FindWithTag("Player"))
+        car = player->transform().position();
+    drone.transform().SetPosition(car + b.design.droneOffset);
+    GameObject& camera = drone.CreateChild("QuadCamera");
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.depth = 2; // above the car's camera while it is on
+    lens.farClip = b.design.map.sky.fogEnd + 60;
+    lens.SetEnabled(false);
+    b.drone = &drone.AddComponent<kestrion::QuadQupterController>();
+    b.drone->QuadCamera = camera;
+}
+
+void BuildFrame(engine::Scene& scene, FreeRoamBuild& b) {
+    engine::Engine& engine = scene.engine();
+    b.art = std::make_unique<SceneArt>(engine);
+    b.design = LoadFreeRoamDesign(engine);
+    b.hud = LoadHudData(engine);
+    BuildDrone(scene, b);
+    b.manager = &scene.CreateObject("FreeRoamManager").AddComponent<kestrion::FreeRoamManager>();
+    b.loader = &AddLoader(scene);
+    b.canvas = &ui::Canvas(scene, "FreeRoamCanvas");
+    BuildMapLook(scene, b.design.map);
+
+    // The view over the map while nothing drives; the controller removes it (tag "Manager").
+    GameObject& overview = scene.CreateObject("Manager");
+    overview.tag = "Manager";
+    overview.transform().SetPosition({0, 320, -700});
+    overview.transform().SetEulerAngles({25, 0, 0});
+    overview.AddComponent<engine::Camera>().depth = 0;
+
+    auto& clips = engine.Service<engine::AudioClips>();
+    GameObject& sounds = scene.CreateObject("FreeRoamSounds");
+    b.manager->CurrentHorn = AddSoundSource(sounds, "Horn", clips.Horn(0));
+    b.manager->Horns = clips.Horns();
+    AddSoundSource(sounds, "Music", clips.Get(Sound::DrivingMusic), true, 0.2f);
+    b.refillClip = clips.Get(Sound::RewardJingle);
+}
+
+void PlanGround(FreeRoamBuild& b) {
+    b.ground.emplace(b.design.map, b.design.tracks);
+}
+
+void BuildPlaces(engine::Scene& scene, FreeRoamBuild& b) {
+    BuildStartPoints(scene, b.Places(), *b.manager);
+    BuildFuelStations(scene, b.Places(), *b.manager, b.refillClip);
+}
+
+void BuildInterface(FreeRoamBuild& b) {
+    b.parts = BuildFreeRoamHud(b.Ui());
+}
+
+void AttachControls(engine::Scene& scene, FreeRoamBuild& b) {
+    AttachDrivingControls(scene, b.parts.pads);
+    // The camera button goes through the drone's switch: the car's views, then the drone.
+    engine::Button& camera = *b.parts.pads.camera;
+    camera.onClick.bindings.clear();
+    camera.onClick.Bind(*b.drone, "ChangeCamera");
+    for (GameObject* root : scene.roots())
+        if (auto* car = root->GetComponent<vehicle::VehicleCamera>()) b.drone->CarCamera = car;
+}
+
+} // namespace
+
+std::vector<engine::BuildStep> FreeRoamScenePlan() {
+    auto b = std::make_shared<FreeRoamBuild>();
+    return {
+        [b](engine::Scene& scene) { BuildFrame(scene, *b); },
+        [b](engine::Scene&) { PlanGround(*b); },
+        [b](engine::Scene& scene) { BuildGround(scene, b->design.map, *b->ground); },
+        [b](engine::Scene& scene) { BuildScenery(scene, b->design.map, *b->ground); },
+        [b](engine::Scene& scene) {
+            b->trackArt.emplace(MakeTrackArt(scene.engine(), b->design.map));
+            BuildTracks(scene, b->Places());
+        },
+        [b](engine::Scene& scene) { BuildPlaces(scene, *b); },
+        [b](engine::Scene&) { BuildInterface(*b); },
+        [b](engine::Scene& scene) { AttachControls(scene, *b); },
+        [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->loader); },
+    };
+}
+
+} // namespace scenes
