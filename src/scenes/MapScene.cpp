@@ -19,6 +19,7 @@
 #include "scenes/tracks/TerrainBuilder.h"
 #include "scenes/tracks/TrackBuilder.h"
 #include "scenes/ui/LevelHudBuilder.h"
+#include "scenes/ui/LevelVideoBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
 #include "scenes/ui/UiKit.h"
@@ -218,7 +219,10 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
         },
         [b](engine::Scene&) { b->pads = BuildDrivingInterface(b->Ui()); },
         [b](engine::Scene&) { BuildStartAndReset(b->Ui()); },
-        [b](engine::Scene&) { BuildResultPanels(b->Ui()); },
+        [b](engine::Scene&) {
+            BuildResultPanels(b->Ui());
+            BuildLevelVideos(b->Ui());
+        },
         [b](engine::Scene&) { BuildSettings(*b); },
         [b](engine::Scene& scene) {
             b->manager->SettingMenuScript->touchControls = AttachDrivingControls(scene, b->pads);

@@ -16,6 +16,7 @@
 #include "scenes/ui/LevelMapBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
+#include "scenes/ui/ShopOffersBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 namespace scenes {
@@ -84,6 +85,7 @@ std::vector<engine::BuildStep> MenuScenePlan() {
         [b](engine::Scene& scene) { BuildFrame(scene, *b); },
         [b](engine::Scene&) { BuildHomePage(b->Ui()); },
         [b](engine::Scene&) { BuildShopPage(b->Ui()); },
+        [b](engine::Scene&) { BuildShopOffers(*b->canvas, *b->art, b->menu->CoinTxt.get()); },
         [b](engine::Scene& scene) {
             BuildShopRewards(scene, *b->canvas, *b->art, *b->menu->CoinTxt);
         },

@@ -2,12 +2,25 @@
 // that gives back 15 seconds and frees the car a second later.
 #include "LevelRunFixture.h"
 
+#include "platform/ads/AdOutcomes.h"
+
 #include <gtest/gtest.h>
 
 using kestrion::FormatLevelClock;
 using levelrun_test::LevelRun;
 
 namespace {
+
+// The continue button asks for the continue video; the network answers with one watched to
+// its end over the next frames, and its reward continues.
+bool PressContinue(LevelRun& run) {
+    auto& outcomes = run->Service<ads::AdOutcomes>();
+    outcomes.Push({ads::AdOutcome::Kind::Fill, {}});
+    outcomes.Push({ads::AdOutcome::Kind::Reward, {}});
+    bool pressed = run.Press("/MapCanvas/LoseScreen/Panel/ContinueButton");
+    run.Frames(2);
+    return pressed;
+}
 
 TEST(LevelRunClockFormat, MinutesSecondsAndHundredths) {
     struct Case {
@@ -44,7 +57,7 @@ TEST(LevelRunClock, PassingTheLastLimitLosesAndAContinueGivesBackFifteenSeconds)
     EXPECT_NE(std::find(log.begin(), log.end(), "GameOver!!!!"), log.end());
 
     // The panel's continue button (the video's reward, once adverts are in).
-    ASSERT_TRUE(run.Press("/MapCanvas/LoseScreen/Panel/ContinueButton"));
+    ASSERT_TRUE(PressContinue(run));
     EXPECT_FALSE(level.Lose_Screen_Anim->GetBool("IsLose"));
     run.RunGameSeconds(0.95);
     EXPECT_TRUE(level.Lose_Screen->activeSelf());
@@ -71,7 +84,6 @@ TEST(LevelRunClock, EachLossByTimeAllowsOneContinue) {
     LevelRun run(3);
     auto& level = *run.level;
     run.RunUntilClock();
-    const char* button = "/MapCanvas/LoseScreen/Panel/ContinueButton";
 
     // No loss yet: a continue (as the video's reward might call it) changes nothing.
     float before = level.time;
@@ -81,9 +93,9 @@ TEST(LevelRunClock, EachLossByTimeAllowsOneContinue) {
 
     const float lostAt = LoseByTime(run);
     ASSERT_FALSE(level.StatedTimer);
-    ASSERT_TRUE(run.Press(button));
+    ASSERT_TRUE(PressContinue(run));
     run.RunGameSeconds(0.5);
-    run.Press(button); // again while the first continue still waits
+    PressContinue(run); // again while the first continue still waits
     level.LosToContnue_Level(1);
     run.RunGameSeconds(1.5);
     EXPECT_TRUE(level.StatedTimer);
@@ -93,7 +105,7 @@ TEST(LevelRunClock, EachLossByTimeAllowsOneContinue) {
     // A later loss has its own continue.
     const float lostAgain = LoseByTime(run);
     ASSERT_FALSE(level.StatedTimer);
-    ASSERT_TRUE(run.Press(button));
+    ASSERT_TRUE(PressContinue(run));
     run.RunGameSeconds(1.05);
     EXPECT_TRUE(level.StatedTimer);
     EXPECT_NEAR(level.time, lostAgain - 15, 0.1f);

@@ -1,5 +1,5 @@
-// The outcomes the next rewarded videos will have. The headless backend's ad network takes
-// them from here, in order, as a script queued them; the desktop network decides by itself.
+// The outcomes the next adverts will have. The headless backend's ad network takes them from
+// here, in order, as a script queued them; the desktop network decides by itself.
 #pragma once
 
 #include <deque>
@@ -28,6 +28,7 @@ public:
         queue_.pop_front();
         return o;
     }
+    const AdOutcome* Peek() const { return queue_.empty() ? nullptr : &queue_.front(); }
     size_t pending() const { return queue_.size(); }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "flow/FreeRoamManager.h"
 #include "flow/QuadQupterController.h"
+#include "flow/TapselVideo_FreeRoamMode.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
@@ -16,6 +17,7 @@
 #include "scenes/freeroam/FreeRoamHud.h"
 #include "scenes/freeroam/FreeRoamMap.h"
 #include "scenes/tracks/TerrainBuilder.h"
+#include "scenes/ui/AdPlacements.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -102,6 +104,20 @@ void BuildInterface(FreeRoamBuild& b) {
     b.parts = BuildFreeRoamHud(b.Ui());
 }
 
+// The empty-tank panel's video button asks for the refuel video.
+void BuildRefuelVideo(engine::Scene& scene, FreeRoamBuild& b) {
+    const AdPlacements ads = LoadAdPlacements(scene.engine());
+    GameObject& holder = scene.CreateObject("TapselVideo_FreeRoamMode");
+    auto& video = holder.AddComponent<kestrion::TapselVideo_FreeRoamMode>();
+    video.TAPSELL_KEY = ads.appKey;
+    video.FuelFull_ZONE_ID = ads.Zone("fuelFull");
+    video.state = b.parts.videoNotice;
+    video.loading = b.parts.videoLoading;
+    video.FRManager = b.manager;
+    video.FuelFullSound = AddSoundSource(holder, "FuelFullSound", b.refillClip);
+    b.parts.videoButton->onClick.Bind(video, "ReqAndShow");
+}
+
 void AttachControls(engine::Scene& scene, FreeRoamBuild& b) {
     AttachDrivingControls(scene, b.parts.pads);
     // The camera button goes through the drone's switch: the car's views, then the drone.
@@ -126,7 +142,10 @@ std::vector<engine::BuildStep> FreeRoamScenePlan() {
             BuildTracks(scene, b->Places());
         },
         [b](engine::Scene& scene) { BuildPlaces(scene, *b); },
-        [b](engine::Scene&) { BuildInterface(*b); },
+        [b](engine::Scene& scene) {
+            BuildInterface(*b);
+            BuildRefuelVideo(scene, *b);
+        },
         [b](engine::Scene& scene) { AttachControls(scene, *b); },
         [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->loader); },
     };
