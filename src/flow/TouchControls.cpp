@@ -24,6 +24,11 @@ KES_REFLECT(TouchControls) {
     t.Field("TwoDeferImage", &TouchControls::TwoDeferImage);
     t.Field("Defer", &TouchControls::Defer);
     t.Field("SlowMotionBtn", &TouchControls::SlowMotionBtn);
+    t.Handler("RightTheCar", &TouchControls::RightTheCar);
+    t.Property<bool>("CanRightTheCar", [](TouchControls& c) { return c.CanRightTheCar(); });
+    t.Field("stuckSeconds", &TouchControls::stuckSeconds);
+    t.Field("stuckMetres", &TouchControls::stuckMetres);
+    t.Field("onItsSideDegrees", &TouchControls::onItsSideDegrees);
 }
 
 void TouchControls::Start() {

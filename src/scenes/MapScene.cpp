@@ -18,6 +18,7 @@
 #include "scenes/tracks/RouteGuideBuilder.h"
 #include "scenes/tracks/TerrainBuilder.h"
 #include "scenes/tracks/TrackBuilder.h"
+#include "scenes/ui/DesktopControlsBuilder.h"
 #include "scenes/ui/LevelHudBuilder.h"
 #include "scenes/ui/LevelVideoBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
@@ -225,7 +226,9 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
         },
         [b](engine::Scene&) { BuildSettings(*b); },
         [b](engine::Scene& scene) {
-            b->manager->SettingMenuScript->touchControls = AttachDrivingControls(scene, b->pads);
+            kestrion::TouchControls& controls = AttachDrivingControls(scene, b->pads);
+            b->manager->SettingMenuScript->touchControls = controls;
+            BuildDesktopControls(*b->canvas, controls, *b->art, b->hud);
         },
         [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->loader); },
     };

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace engine;
@@ -93,6 +95,43 @@ TEST_F(TouchControlsInput, GearKeyShiftsAManualBoxOnce) {
     input().keysDown.clear();
     w.e.Frames(10);
     EXPECT_EQ(w.controller().gear(), 2);
+}
+
+struct TapResult {
+    float headingDegrees; // how far the car turned
+    float sideMetres;     // and drifted off its line, 2 s after the tap
+};
+
+// A tenth of a second on the right key at 80 km/h, throttle held.
+TapResult TapRightAt80(float steerRampKmh) {
+    vehicle_testing::FlatGround w;
+    auto& controls = w.e.scene().CreateObject("Controls").AddComponent<TouchControls>();
+    controls.steerRampKmh = steerRampKmh;
+    w.controller().StartEngine();
+    w.e.Frames(1);
+    Input& in = w.e->input();
+    in.SetAxis("throttle", 1);
+    if (w.SecondsTo(80) < 0) return {-1, -1};
+    in.SetAxis("throttle", 0.45f); // about holds the speed
+    const Vector3 start = w.position(), heading = w.car.root->transform().forward();
+    in.keysHeld = {Key::Right};
+    w.e.Frames(6);
+    in.keysHeld.clear();
+    w.Seconds(2);
+    Vector3 now = w.car.root->transform().forward();
+    Vector3 travelled = w.position() - start;
+    float side = std::fabs(Vector3::Cross(heading, travelled).y);
+    float degrees = std::acos(std::clamp(Vector3::Dot(heading, now), -1.f, 1.f)) * kRad2Deg;
+    return {degrees, side};
+}
+
+TEST(TouchControlsSteering, AShortKeyTapAtSpeedIsASmallCorrection) {
+    TapResult ramped = TapRightAt80(40);
+    TapResult unramped = TapRightAt80(0); // the swing as fast as at a standstill
+    ASSERT_GE(ramped.headingDegrees, 0) << "the car never reached 80 km/h";
+    EXPECT_LT(ramped.headingDegrees, 4.f);
+    EXPECT_LT(ramped.sideMetres, 1.5f); // well inside a lane
+    EXPECT_GT(unramped.headingDegrees, 2 * ramped.headingDegrees);
 }
 
 } // namespace

@@ -5,8 +5,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace desktop {
+
+namespace {
+std::optional<engine::PadButton> MapButton(Uint8 button) {
+    using engine::PadButton;
+    switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+        return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+        return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+        return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE:
+        return PadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START:
+        return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+        return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+        return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return PadButton::DpadRight;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
 
 GamepadInput::~GamepadInput() {
     for (SDL_GameController* c : controllers_)
@@ -14,7 +55,7 @@ GamepadInput::~GamepadInput() {
 }
 
 void GamepadInput::Handle(const SDL_Event& event,
-                          const std::function<void(engine::Key, bool)>& setKey) {
+                          const std::function<void(engine::PadButton, bool)>& setButton) {
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* c = SDL_GameControllerOpen(event.cdevice.which)) {
@@ -34,11 +75,8 @@ void GamepadInput::Handle(const SDL_Event& event,
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-        bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
-        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_LEFTSHOULDER)
-            setKey(engine::Key::Q, down);
-        if (event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)
-            setKey(engine::Key::E, down);
+        if (auto button = MapButton(event.cbutton.button))
+            setButton(*button, event.type == SDL_CONTROLLERBUTTONDOWN);
         break;
     }
     default:

@@ -1,6 +1,7 @@
 // SDL game controllers onto the engine's input: left stick x -> "GamepadSteer", right trigger
 // -> "GamepadThrottle", left trigger -> "GamepadBrake", A -> "GamepadHandbrake", X ->
-// "GamepadBoost" (axes 0..1, steer -1..1); the bumpers press the gear keys Q (down) and E (up).
+// "GamepadBoost" (axes 0..1, steer -1..1); every button also as an engine::PadButton, held and
+// pressed, for the game's actions.
 #pragma once
 
 #include "platform/engine/Input.h"
@@ -21,8 +22,10 @@ public:
     GamepadInput(const GamepadInput&) = delete;
     GamepadInput& operator=(const GamepadInput&) = delete;
 
-    // Controller arrivals, departures and bumper presses; `setKey(key, down)` presses keys.
-    void Handle(const SDL_Event& event, const std::function<void(engine::Key, bool)>& setKey);
+    // Controller arrivals, departures and button presses; `setButton(button, down)` passes
+    // the buttons on.
+    void Handle(const SDL_Event& event,
+                const std::function<void(engine::PadButton, bool)>& setButton);
     // Writes the held axes; all zero without a controller.
     void WriteAxes(engine::Input& input) const;
     size_t connected() const { return controllers_.size(); }

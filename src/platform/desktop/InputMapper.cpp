@@ -40,6 +40,12 @@ std::optional<Key> MapKey(int code) {
         return Key::F;
     case SDLK_p:
         return Key::P;
+    case SDLK_t:
+        return Key::T;
+    case SDLK_u:
+        return Key::U;
+    case SDLK_g:
+        return Key::G;
     case SDLK_SPACE:
         return Key::Space;
     case SDLK_LSHIFT:
@@ -53,6 +59,8 @@ std::optional<Key> MapKey(int code) {
         return Key::Backspace;
     case SDLK_TAB:
         return Key::Tab;
+    case SDLK_F1:
+        return Key::F1;
     case SDLK_F11:
         return Key::F11;
     case SDLK_F12:
@@ -77,18 +85,20 @@ Vector2 InputMapper::ToReference(float x, float y) const {
     return viewport_.ToReference(x, y, windowHeight_);
 }
 
-void InputMapper::SetKey(Source source, Key key, bool down) {
-    bool before = held_[kKeyboard].count(key) || held_[kGamepad].count(key);
+void InputMapper::SetKey(Key key, bool down) {
+    if (down && !input_.keysHeld.count(key)) input_.keysDown.insert(key);
     if (down)
-        held_[source].insert(key);
-    else
-        held_[source].erase(key);
-    bool after = held_[kKeyboard].count(key) || held_[kGamepad].count(key);
-    if (after && !before) input_.keysDown.insert(key);
-    if (after)
         input_.keysHeld.insert(key);
     else
         input_.keysHeld.erase(key);
+}
+
+void InputMapper::SetPadButton(engine::PadButton button, bool down) {
+    if (down && !input_.padHeld.count(button)) input_.padDown.insert(button);
+    if (down)
+        input_.padHeld.insert(button);
+    else
+        input_.padHeld.erase(button);
 }
 
 bool InputMapper::Handle(const SDL_Event& e) {
@@ -98,9 +108,7 @@ bool InputMapper::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             // Keys released while away never arrive.
-            for (Source s : {kKeyboard, kGamepad})
-                for (Key k : std::unordered_set<Key>(held_[s]))
-                    SetKey(s, k, false);
+            input_.keysHeld.clear();
         }
         return e.window.event != SDL_WINDOWEVENT_CLOSE;
     case SDL_KEYDOWN:
@@ -114,7 +122,7 @@ bool InputMapper::Handle(const SDL_Event& e) {
                 pointer_.Submit();
             return true;
         }
-        if (auto key = MapKey(code); key && !(down && e.key.repeat)) SetKey(kKeyboard, *key, down);
+        if (auto key = MapKey(code); key && !(down && e.key.repeat)) SetKey(*key, down);
         return true;
     }
     case SDL_TEXTINPUT:
@@ -193,7 +201,7 @@ bool InputMapper::Handle(const SDL_Event& e) {
         return true;
     }
     default:
-        gamepad_.Handle(e, [this](Key k, bool down) { SetKey(kGamepad, k, down); });
+        gamepad_.Handle(e, [this](engine::PadButton b, bool down) { SetPadButton(b, down); });
         return true;
     }
 }

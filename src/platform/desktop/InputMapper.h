@@ -2,7 +2,8 @@
 // pointer; SDL touches are touches 1, 2, ...; positions are reference pixels, origin bottom
 // left. "Mouse X"/"Mouse Y" are the pointer's movement this frame in reference pixels times
 // 0.1 (so a one-pixel move is a tenth of a unit and a brisk flick a few units), up positive. Keys
-// map onto engine::Key; while a text field has focus the keyboard types into it instead.
+// map onto engine::Key, game-controller buttons onto engine::PadButton; while a text field has
+// focus the keyboard types into it instead.
 #pragma once
 
 #include "platform/desktop/GamepadInput.h"
@@ -41,8 +42,8 @@ public:
     bool fullscreenToggleRequested() { return std::exchange(toggleFullscreen_, false); }
 
 private:
-    enum Source { kKeyboard, kGamepad };
-    void SetKey(Source source, engine::Key key, bool down);
+    void SetKey(engine::Key key, bool down);
+    void SetPadButton(engine::PadButton button, bool down);
     engine::Vector2 ToReference(float windowX, float windowY) const;
 
     engine::Input& input_;
@@ -51,7 +52,6 @@ private:
     GamepadInput gamepad_;
     Viewport viewport_;
     int windowWidth_ = 1280, windowHeight_ = 720;
-    std::unordered_set<engine::Key> held_[2];
     std::map<long long, int> fingerIds_; // SDL finger -> touch id
     bool toggleFullscreen_ = false;
 };

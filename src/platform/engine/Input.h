@@ -27,14 +27,37 @@ enum class Key {
     H,
     F,
     P,
+    T,
+    U,
+    G,
     Space,
     LeftShift,
     Escape,
     Enter,
     Backspace,
     Tab,
+    F1,
     F11,
     F12
+};
+
+// A game controller's buttons in the usual layout (A the lower face button).
+enum class PadButton {
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight
 };
 
 struct Touch {
@@ -57,6 +80,8 @@ public:
 
     bool GetKey(Key k) const { return keysHeld.count(k) > 0; }
     bool GetKeyDown(Key k) const { return keysDown.count(k) > 0; }
+    bool GetPadButton(PadButton b) const { return padHeld.count(b) > 0; }
+    bool GetPadButtonDown(PadButton b) const { return padDown.count(b) > 0; }
     bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld[b]; }
     bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mouseDown[b]; }
     bool GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseUp[b]; }
@@ -66,6 +91,7 @@ public:
     // Clears what lasts a single frame; called by the backend before it adds new events.
     void BeginFrame() {
         keysDown.clear();
+        padDown.clear();
         for (int b = 0; b < 3; ++b)
             mouseDown[b] = mouseUp[b] = false;
         axes["Mouse X"] = axes["Mouse Y"] = 0;
@@ -80,6 +106,7 @@ public:
     float scrollDelta = 0;
     Vector3 acceleration{0, -1, 0}; // device tilt, in g
     std::unordered_set<Key> keysHeld, keysDown;
+    std::unordered_set<PadButton> padHeld, padDown;
     std::unordered_map<std::string, float> axes;
 };
 

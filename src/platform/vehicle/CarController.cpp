@@ -169,12 +169,6 @@ void CarController::ResetTo(Vector3 position, Quaternion rotation) {
     }
 }
 
-void CarController::ResetUpright() {
-    Vector3 forward = transform().forward();
-    float yaw = std::atan2(forward.x, forward.z) * engine::kRad2Deg;
-    ResetTo(transform().position() + Vector3{0, 1, 0}, Quaternion::Euler(0, yaw, 0));
-}
-
 bool CarController::MatchWheels() {
     std::array<WheelCollider*, 4> now = wheels();
     if (now == built_) return vehicle_->getNumWheels() > 0;

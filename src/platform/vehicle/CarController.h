@@ -17,6 +17,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace engine {
 class PhysicsWorld;
@@ -71,7 +72,9 @@ public:
 
     // Puts the car at a pose at rest, wheels on their rest points: the way back after a roll.
     void ResetTo(engine::Vector3 position, engine::Quaternion rotation);
-    // Upright where it is (a metre up), keeping only its heading.
+    // Back on its wheels where it is, keeping only its heading: upright, just above the ground
+    // under its wheels. When that spot would leave it hung on something (a rock under its
+    // belly, ground too uneven to stand on), the nearest clear spot a few metres round it.
     void ResetUpright();
 
     void OnEnable() override;
@@ -86,6 +89,9 @@ private:
     void SyncWheel(WheelCollider& wheel, int index, float massKg);
     void ApplySteeringAssists(float dt, float steerRadians);
     void PoseWheels();
+    // Where the root goes to stand upright at `spot` with that heading, or none when the
+    // ground there would not carry it on its wheels.
+    std::optional<engine::Vector3> StandingPlace(engine::Vector3 spot, engine::Quaternion heading);
 
     std::unique_ptr<RaycastVehicle> vehicle_;
     std::array<WheelCollider*, 4> built_{}; // the wheels the vehicle was built with

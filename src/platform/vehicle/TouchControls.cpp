@@ -22,6 +22,8 @@ constexpr float kStickOn = 0.5f; // axes that stand for buttons
 KES_REFLECT(TouchControls) {
     t.Field("carControllers", &TouchControls::carControllers);
     t.Field("steeringWheelLockDegrees", &TouchControls::steeringWheelLockDegrees);
+    t.Field("digitalSteerPerSecond", &TouchControls::digitalSteerPerSecond);
+    t.Field("steerRampKmh", &TouchControls::steerRampKmh);
     t.Property<float>("throttle", [](TouchControls& c) { return c.current().throttle; });
     t.Property<float>("brake", [](TouchControls& c) { return c.current().brake; });
     t.Property<float>("steer", [](TouchControls& c) { return c.current().steer; });
@@ -109,8 +111,10 @@ void TouchControls::ReadInput(float dt) {
 
     float digital = on(key(Key::Right, Key::D) || Held(rightButton)) -
                     on(key(Key::Left, Key::A) || Held(leftButton));
-    // Keys swing the steering over a moment instead of snapping it, and let go faster.
-    float rate = digitalSteerPerSecond * (digital == 0 ? 2 : 1) * dt;
+    // Keys swing the steering over a moment instead of snapping it, and let go faster; the
+    // faster the car, the slower the swing.
+    float ramp = steerRampKmh > 0 ? 1 + DrivenSpeedKmh() / steerRampKmh : 1;
+    float rate = digitalSteerPerSecond * (digital == 0 ? 2 : 1 / ramp) * dt;
     digitalSteer_ = engine::mathf::MoveTowards(digitalSteer_, digital, rate);
     float analog = in.GetAxis("steer") + in.GetAxis("GamepadSteer");
     if (o.useTilt) analog += in.acceleration.x * o.tiltSensitivity;
@@ -122,11 +126,24 @@ void TouchControls::ReadInput(float dt) {
                   in.GetAxis("GamepadHandbrake") > kStickOn || Held(handbrakeButton);
     c.boost = in.GetKey(Key::LeftShift) || in.GetAxis("boost") > kStickOn ||
               in.GetAxis("GamepadBoost") > kStickOn || Held(boostButton);
-    if (in.GetKeyDown(Key::E) || Pressed(gearUpButton)) ++gearUps_;
-    if (in.GetKeyDown(Key::Q) || Pressed(gearDownButton)) ++gearDowns_;
+    using engine::PadButton;
+    if (in.GetKeyDown(Key::E) || in.GetPadButtonDown(PadButton::RightShoulder) ||
+        Pressed(gearUpButton))
+        ++gearUps_;
+    if (in.GetKeyDown(Key::Q) || in.GetPadButtonDown(PadButton::LeftShoulder) ||
+        Pressed(gearDownButton))
+        ++gearDowns_;
     c.gearUpPresses = gearUps_;
     c.gearDownPresses = gearDowns_;
     current_ = c;
+}
+
+float TouchControls::DrivenSpeedKmh() const {
+    float fastest = 0;
+    for (const auto& ref : carControllers)
+        if (const CarController* car = ref.get(); car && car->isActiveAndEnabled())
+            fastest = std::max(fastest, car->speedKmh());
+    return fastest;
 }
 
 void TouchControls::ShowSteeringControls() {

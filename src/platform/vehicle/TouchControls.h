@@ -1,9 +1,10 @@
 // The driving controls of a level scene, one per scene. Each frame it merges every input into
 // one CarControl and hands it to the cars it drives:
 //   keyboard  arrows or WASD steer, throttle and brake; Space handbrake; Left Shift boost;
-//             Q / E gear down / up (a gamepad's shoulder buttons arrive as Q / E)
+//             Q / E gear down / up
 //   gamepad   axes "GamepadSteer" (-1..1), "GamepadThrottle", "GamepadBrake" (0..1),
-//             "GamepadHandbrake", "GamepadBoost" (0 or 1), filled by the desktop backend
+//             "GamepadHandbrake", "GamepadBoost" (0 or 1), filled by the desktop backend;
+//             the shoulder buttons shift down / up
 //   scripts   axes "throttle", "brake", "steer", "handbrake", "boost"
 //   screen    the on-screen controls below (held while a touch is inside them), the tilt of
 //             the device, or the on-screen steering wheel, as the kit's options say
@@ -35,6 +36,10 @@ public:
     engine::Ref<engine::RectTransform> steeringWheel;
     float steeringWheelLockDegrees = 180; // wheel turn for full steering
     float digitalSteerPerSecond = 4;      // how fast keys and buttons swing the steering
+    // Keys and buttons swing the steering more slowly as the car goes faster: at this speed
+    // half as fast as at a standstill, at twice it a third, so a short tap at speed is a small
+    // correction and not a swerve. Letting go still centres it quickly.
+    float steerRampKmh = 40;
 
     // Every car controller in the scene, active or not.
     void RefreshCarList();
@@ -51,6 +56,7 @@ protected:
 
 private:
     void ReadInput(float dt);
+    float DrivenSpeedKmh() const;
     bool Held(const engine::Ref<engine::RectTransform>& control) const;
     bool Pressed(const engine::Ref<engine::RectTransform>& control) const;
     void UpdateSteeringWheel(float dt);

@@ -1,0 +1,41 @@
+// Pressing a button from the keyboard or a game controller.
+#include "platform/ui/ButtonShortcut.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/InputNames.h"
+#include "platform/ui/Button.h"
+
+namespace engine {
+
+KES_REFLECT(ButtonShortcut) {
+    t.Field("keys", &ButtonShortcut::keys);
+    t.Field("padButtons", &ButtonShortcut::padButtons);
+    t.Property<std::string>("hint", [](ButtonShortcut& s) { return s.Hint(); });
+}
+
+std::string ButtonShortcut::Hint() const {
+    std::string hint;
+    if (!keys.empty()) hint = KeyName(keys.front());
+    if (!padButtons.empty()) {
+        if (!hint.empty()) hint += " / ";
+        hint += PadButtonName(padButtons.front());
+    }
+    return hint;
+}
+
+bool ButtonShortcut::TriggeredThisFrame() const {
+    const Input& in = engine().input();
+    for (Key k : keys)
+        if (in.GetKeyDown(k)) return true;
+    for (PadButton b : padButtons)
+        if (in.GetPadButtonDown(b)) return true;
+    return false;
+}
+
+void ButtonShortcut::Update() {
+    if (!TriggeredThisFrame()) return;
+    if (Button* button = gameObject().GetComponent<Button>()) button->Press();
+}
+
+} // namespace engine

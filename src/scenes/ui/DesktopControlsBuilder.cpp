@@ -1,0 +1,124 @@
+// The desktop controls of a driving screen, from controls.json. The right-the-car button goes
+// into the screen's button column beside the others; the help overlay lies over the whole
+// screen and is hidden until asked for.
+#include "scenes/ui/DesktopControlsBuilder.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/InputNames.h"
+#include "platform/ui/ButtonShortcut.h"
+#include "platform/ui/PanelToggle.h"
+#include "scenes/AssetJson.h"
+#include "scenes/ui/UiKit.h"
+
+#include <string>
+#include <vector>
+
+namespace scenes {
+
+using engine::GameObject;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kHintFontSize = 15;
+constexpr float kRowHeight = 38;
+
+std::string Joined(const json& names) {
+    std::string out;
+    for (const json& n : names) {
+        if (!n.is_string()) continue;
+        if (!out.empty()) out += ", ";
+        out += n.get<std::string>();
+    }
+    return out;
+}
+
+// The shortcut on the button at `path` under the canvas, and its hint in the button's corner.
+void AddShortcut(GameObject& canvas, const json& action, engine::Color hintColour) {
+    engine::Transform* at = canvas.transform().Find(action.value("button", ""));
+    engine::Button* button = at ? at->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    auto& shortcut = button->gameObject().AddComponent<engine::ButtonShortcut>();
+    for (const json& k : action.value("keys", json::array()))
+        if (auto key = k.is_string() ? engine::KeyFromName(k.get<std::string>()) : std::nullopt)
+            shortcut.keys.push_back(*key);
+        else
+            canvas.engine().log().Warning("controls.json: no key " + k.dump());
+    for (const json& p : action.value("pad", json::array()))
+        if (auto pad =
+                p.is_string() ? engine::PadButtonFromName(p.get<std::string>()) : std::nullopt)
+            shortcut.padButtons.push_back(*pad);
+        else
+            canvas.engine().log().Warning("controls.json: no pad button " + p.dump());
+    engine::Vector2 size = button->gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
+    engine::Text& hint = ui::Label(button->gameObject(), "Hint", shortcut.Hint(),
+                                   {{0, size.y / 2 - 9}, {size.x - 6, 18}}, kHintFontSize,
+                                   hintColour, engine::TextAnchor::MiddleLeft);
+    hint.raycastTarget = false;
+}
+
+void BuildHelpRow(GameObject& panel, int row, const std::string& name, const std::string& keys,
+                  const std::string& pad, engine::Color colour) {
+    float y = 190 - row * kRowHeight;
+    GameObject& line = ui::Node(panel, "Row" + std::to_string(row), {{0, y}, {720, kRowHeight}});
+    ui::Label(line, "Name", name, {{230, 0}, {240, kRowHeight}}, 22, colour,
+              engine::TextAnchor::MiddleRight);
+    ui::Label(line, "Keys", keys, {{-20, 0}, {240, kRowHeight}}, 20, colour);
+    ui::Label(line, "Pad", pad, {{-250, 0}, {200, kRowHeight}}, 20, colour);
+}
+
+GameObject& BuildHelpOverlay(GameObject& canvas, const json& data, const SceneArt& art,
+                             const HudData& hud) {
+    const json& texts = data.value("texts", json::object());
+    const engine::Color text = art.ui.Colour("text");
+    auto word = [&](const char* key) { return texts.value(key, std::string()); };
+    const json& actions = data.value("actions", json::array());
+    const json& held = data.value("held", json::array());
+    int rows = static_cast<int>(actions.size() + held.size());
+    float height = 130 + rows * kRowHeight;
+    engine::Image& panel =
+        ui::Panel(canvas, "ControlsHelp", {{0, 0}, {760, height}}, hud.Colour("hudPanel"));
+    GameObject& body = ui::Node(panel.gameObject(), "Rows", {{0, height / 2 - 245}, {760, 490}});
+    ui::Label(body, "Title", word("helpTitle"), {{0, 240}, {400, 44}}, 30, hud.Colour("drive"));
+    BuildHelpRow(body, 0, "", word("keyboard"), word("gamepad"), hud.Colour("drive"));
+    int row = 1;
+    for (const json& a : held)
+        BuildHelpRow(body, row++, a.value("text", ""), a.value("keys", ""), a.value("pad", ""),
+                     text);
+    for (const json& a : actions)
+        BuildHelpRow(body, row++, a.value("text", ""), Joined(a.value("keys", json::array())),
+                     Joined(a.value("pad", json::array())), text);
+    panel.gameObject().SetActive(false);
+    return panel.gameObject();
+}
+
+} // namespace
+
+void BuildDesktopControls(GameObject& canvas, kestrion::TouchControls& controls,
+                          const SceneArt& art, const HudData& hud) {
+    const json data = ReadAssetJson(canvas.engine(), "controls.json");
+    const json& actions = data.value("actions", json::array());
+    const engine::Color text = art.ui.Colour("text"), button = hud.Colour("hudButton");
+    auto textOf = [&](const std::string& action) {
+        for (const json& a : actions)
+            if (a.value("action", "") == action) return a.value("text", std::string());
+        return std::string();
+    };
+
+    if (engine::Transform* column = canvas.transform().Find("Hud/Buttons"))
+        ui::Button(column->gameObject(), "RightCarButton", textOf("rightTheCar"),
+                   {{-55, -50}, {104, 64}}, button, text, {&controls, "RightTheCar", {}});
+
+    GameObject& help = BuildHelpOverlay(canvas, data, art, hud);
+    auto& helpButton =
+        ui::Button(canvas, "HelpButton", data.value("texts", json::object()).value("help", "?"),
+                   {{-200, 328}, {80, 52}}, button, text, {});
+    auto& toggle = helpButton.gameObject().AddComponent<engine::PanelToggle>();
+    toggle.panel = help;
+    helpButton.onClick.Bind(toggle, "Toggle");
+
+    for (const json& action : actions)
+        AddShortcut(canvas, action, art.ui.Colour("text"));
+}
+
+} // namespace scenes
