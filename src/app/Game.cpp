@@ -68,7 +68,10 @@ Game::Game(const Options& options, bool headless) {
     Settings settings = Settings::Load(config.assetsDir, profileDir_, warning);
     if (!warning.empty()) engine_->log().Warning(warning);
     auto& application = engine_->application();
-    application.screenshotFolder = settings.screenshotFolder;
+    // A headless run keeps its pictures with its profile, away from the player's own.
+    application.screenshotFolder = headless && !settings.screenshotFolderChosen
+                                       ? profileDir_ / "Pictures"
+                                       : settings.screenshotFolder;
     application.storePageUrl = settings.storePage;
     application.serverBaseUrl = settings.server;
     if (settings.server == "embedded") {

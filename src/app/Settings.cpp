@@ -20,8 +20,10 @@ void Apply(const std::filesystem::path& file, Settings& s, std::string& warning)
     }
     if (auto it = j.find("server"); it != j.end() && it->is_string()) s.server = *it;
     if (auto it = j.find("storePage"); it != j.end() && it->is_string()) s.storePage = *it;
-    if (auto it = j.find("screenshotFolder"); it != j.end() && it->is_string())
+    if (auto it = j.find("screenshotFolder"); it != j.end() && it->is_string()) {
         s.screenshotFolder = it->get<std::string>();
+        s.screenshotFolderChosen = !s.screenshotFolder.empty();
+    }
 }
 
 std::filesystem::path PicturesDir() {

@@ -10,6 +10,7 @@ namespace app {
 struct Settings {
     std::string server = "embedded";
     std::filesystem::path screenshotFolder; // empty: $XDG_PICTURES_DIR/Kestrion
+    bool screenshotFolderChosen = false;    // a settings file names the folder
     std::string storePage;
 
     // Missing or malformed files leave the defaults; `warning` says what was wrong.

@@ -1,19 +1,20 @@
 // Map scene build, one step a frame: the controller and the look of the map, the roads'
 // plans and the ground, the scenery, the layouts in three batches, the driving interface,
-// the result panels, the settings panel and the loading overlay.
+// the result panels, the pause menu with the in-level settings and the photo panel, and the
+// loading overlay.
 #include "scenes/MapScene.h"
 
 #include "flow/GamePlayMAnager.h"
 #include "flow/LevelGroups.h"
 #include "foundation/ProfileKeys.h"
 #include "menu/SettingMenu.h"
-#include "platform/anim/AnimatorPresets.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/SceneArt.h"
+#include "scenes/menu/MenuData.h"
 #include "scenes/tracks/MapGround.h"
 #include "scenes/tracks/RouteGuideBuilder.h"
 #include "scenes/tracks/TerrainBuilder.h"
@@ -22,6 +23,7 @@
 #include "scenes/ui/LevelHudBuilder.h"
 #include "scenes/ui/LevelVideoBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
+#include "scenes/ui/PauseMenuBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -50,6 +52,8 @@ struct MapBuild {
     kestrion::LoadingLevel* loader = nullptr;
     engine::AudioSource *music = nullptr, *ambience1 = nullptr, *ambience2 = nullptr;
     DrivingPads pads;
+    MenuData menuData;
+    GameObject* settingsTab = nullptr;
 
     LevelUi Ui() const { return {{*canvas, *art, hud, design}, *manager, *loader}; }
 };
@@ -140,15 +144,31 @@ void PlaceCarOnStart(engine::Scene& scene, const MapBuild& b) {
         car->transform().SetPositionAndRotation(start->position(), start->rotation());
 }
 
-// The in-level settings, sliding in from below on "OpenSetting" until the pause menu holds
-// them, and the way back to the menu.
+// The pause menu with its photo panel over the driving interface; leaving destroys the car
+// containers and asks the menu for the level map.
+void BuildPause(MapBuild& b) {
+    b.menuData = LoadMenuData(b.canvas->engine());
+    GameObject* hud = b.canvas->transform().Find("Hud")
+                          ? &b.canvas->transform().Find("Hud")->gameObject()
+                          : nullptr;
+    PauseParts parts = BuildPauseMenu({*b.canvas,
+                                       *b.art,
+                                       b.menuData,
+                                       *b.loader,
+                                       b.manager,
+                                       hud,
+                                       b.manager,
+                                       {"DestroyObjects", "GoToLevelMenu"}});
+    b.settingsTab = &parts.settingsTab;
+}
+
+// The in-level settings on the pause menu's settings tab.
 void BuildSettings(MapBuild& b) {
-    const InterfaceData& ui = b.art->ui;
-    GameObject& panel =
-        ui::Panel(*b.canvas, "SettingPanel", {{0, -40}, {1240, 610}}, ui.Colour("panel"))
-            .gameObject();
-    auto& settings = panel.AddComponent<kestrion::SettingMenu>();
-    BuildSettingsControls(panel, settings, *b.art);
+    // The controls sit on the pause menu's tab; the component on a node that is always live,
+    // so the stored audio and driving settings are applied when the level starts.
+    auto& settings = ui::Node(*b.canvas, "InLevelSettings", {{0, 0}, {0, 0}})
+                         .AddComponent<kestrion::SettingMenu>();
+    BuildSettingsControls(*b.settingsTab, settings, *b.art);
     settings.GPmusic = b.music;
     settings.BackMusic1 = b.ambience1;
     settings.BackMusic2 = b.ambience2;
@@ -157,22 +177,6 @@ void BuildSettings(MapBuild& b) {
         settings.ManalGearPanel = &gears->Find("Manual")->gameObject();
     }
     b.manager->SettingMenuScript = settings;
-
-    auto controller = std::make_shared<engine::AnimatorController>();
-    engine::AddPanelLayer(*controller, "Settings", engine::PanelSwitch::Bool("OpenSetting"),
-                          engine::panel_motion::Slide("SettingPanel", {0, -760}, {0, -40}), 0.35f);
-    auto& slide = b.canvas->AddComponent<engine::Animator>();
-    slide.SetController(controller);
-    const engine::Color button = b.hud.Colour("hudButton"), text = ui.Colour("text");
-    ui::Button(*b.canvas, "SettingsButton", b.hud.Text("settings"), {{-330, 328}, {140, 52}},
-               button, text, {&slide, "SetParameter", std::string("OpenSetting=true")});
-    ui::Button(panel, "CloseButton", b.hud.Text("close"), {{-540, 260}, {140, 56}}, button, text,
-               {&slide, "SetParameter", std::string("OpenSetting=false")});
-
-    engine::Button& back =
-        ui::Button(*b.canvas, "BackToMenu", ui.Text("backToMenu"), {{-520, 328}, {220, 52}},
-                   ui.Colour("accent"), text, {b.manager, "DestroyObjects", {}});
-    back.onClick.Bind(*b.loader, "LoadScreen", 1);
 }
 
 } // namespace
@@ -224,7 +228,12 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
             BuildResultPanels(b->Ui());
             BuildLevelVideos(b->Ui());
         },
-        [b](engine::Scene&) { BuildSettings(*b); },
+        // One step, as the in-level settings were before the pause menu held them: the car
+        // carried over settles for as many frames as the levels' limits were measured with.
+        [b](engine::Scene&) {
+            BuildPause(*b);
+            BuildSettings(*b);
+        },
         [b](engine::Scene& scene) {
             kestrion::TouchControls& controls = AttachDrivingControls(scene, b->pads);
             b->manager->SettingMenuScript->touchControls = controls;

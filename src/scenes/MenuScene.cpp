@@ -101,6 +101,7 @@ std::vector<engine::BuildStep> MenuScenePlan() {
         [b](engine::Scene&) { BuildProfileEditor(b->Ui()); },
         [b](engine::Scene&) { BuildMenuDialogs(b->Ui()); },
         [b](engine::Scene&) { BuildMenuAnimator(b->Ui()); },
+        [b](engine::Scene&) { BuildGaragePhoto(b->Ui()); },
         [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->levels->LvlLoading); },
     };
 }

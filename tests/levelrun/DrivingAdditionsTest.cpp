@@ -41,7 +41,8 @@ TEST(DrivingAdditions, FourWheelDriveCarriesOverToTheNextLevel) {
     EXPECT_TRUE(controls->TwoDeferImage->gameObject().activeSelf());
 
     // Back to the menu and into the next level.
-    ASSERT_TRUE(run.Press("/MapCanvas/BackToMenu"));
+    ASSERT_TRUE(run.Press("/MapCanvas/Hud/PauseButton"));
+    ASSERT_TRUE(run.Press("/MapCanvas/PauseMenu/Panel/StopMenuPanel/LeaveButton"));
     ASSERT_TRUE(run.RunUntilScene(1));
     run.Frames(1);
     run.StartFromMenu(1);
@@ -164,7 +165,7 @@ TEST(DrivingAdditions, EveryActionButtonShowsItsKeysAsAHint) {
          {"/MapCanvas/Hud/Buttons/ResetButton", "/MapCanvas/Hud/Buttons/RightCarButton",
           "/MapCanvas/Hud/Buttons/CameraButton", "/MapCanvas/Hud/Buttons/HornButton",
           "/MapCanvas/Hud/Buttons/SlowMotionButton", "/MapCanvas/Hud/Buttons/DriveButton",
-          "/MapCanvas/SettingsButton", "/MapCanvas/HelpButton"}) {
+          "/MapCanvas/Hud/PauseButton", "/MapCanvas/HelpButton"}) {
         engine::GameObject& button = run.Object(path);
         auto* shortcut = button.GetComponent<engine::ButtonShortcut>();
         ASSERT_NE(shortcut, nullptr) << path;

@@ -1,6 +1,7 @@
 // Desktop forms of the Android intents.
 #include "platform/android/Intents.h"
 
+#include "platform/android/Clipboard.h"
 #include "platform/android/UrlOpener.h"
 #include "platform/engine/Engine.h"
 
@@ -40,6 +41,10 @@ void Intents::Share(const ShareIntent& intent) {
     out << "{\"title\":" << Quote(intent.chooserTitle) << ",\"subject\":" << Quote(intent.subject)
         << ",\"text\":" << Quote(intent.text) << ",\"type\":" << Quote(intent.mimeType)
         << ",\"file\":" << Quote(intent.attachment.string()) << "}\n";
+    // Another app would receive the text and the file: on the desktop the player pastes the
+    // text where they like and finds the file selected in its folder.
+    if (!intent.text.empty()) engine_.Service<Clipboard>().SetText(intent.text);
+    if (!intent.attachment.empty()) engine_.Service<UrlOpener>().Reveal(intent.attachment);
 }
 
 void Intents::ScanMediaFile(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 // Intents to other apps, desktop forms: a share is written to an outbox file in the profile
-// folder (one JSON line each) and noted in the log; a gallery scan is noted in the log; an
-// edit intent to the store app opens the store page address.
+// folder (one JSON line each) and noted in the log, its text goes on the clipboard and an
+// attached file is shown in the file manager; a gallery scan is noted in the log; an edit
+// intent to the store app opens the store page address.
 #pragma once
 
 #include <filesystem>

@@ -31,6 +31,34 @@ bool UrlOpener::Open(const std::string& url) {
         engine_.log().Warning("Refused to open a link with an unexpected scheme");
         return false;
     }
+    return Launch(url);
+}
+
+std::string UrlOpener::FileLink(const std::filesystem::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string link = "file://";
+    for (unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            link += static_cast<char>(c);
+        } else {
+            link += '%';
+            link += kHex[c >> 4];
+            link += kHex[c & 0xF];
+        }
+    }
+    return link;
+}
+
+bool UrlOpener::Reveal(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        engine_.log().Warning("Nothing to show at " + file.string());
+        return false;
+    }
+    return Launch(FileLink(file.parent_path()));
+}
+
+bool UrlOpener::Launch(const std::string& url) {
     opened_.push_back(url);
     engine_.log().Info("Open URL: " + url);
     if (!launchPrograms) return true;

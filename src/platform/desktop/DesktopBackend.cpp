@@ -2,6 +2,7 @@
 // only here: it measures the frame time handed to the engine.
 #include "platform/desktop/DesktopBackend.h"
 
+#include "platform/android/Clipboard.h"
 #include "platform/android/Vibrator.h"
 #include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/FrameRenderer.h"
@@ -66,6 +67,8 @@ DesktopBackend::~DesktopBackend() {
         if (auto* capture = s.engine.FindService<engine::ScreenCapture>())
             capture->grabFrame = nullptr;
         if (auto* vibrator = s.engine.FindService<android::Vibrator>()) vibrator->rumble = nullptr;
+        if (auto* clipboard = s.engine.FindService<android::Clipboard>())
+            clipboard->write = nullptr;
     }
     s.renderer.reset(); // GPU objects go before their context
     s.window.Close();
@@ -109,6 +112,9 @@ bool DesktopBackend::Open() {
         };
         s.engine.Service<android::Vibrator>().rumble = [weak](int64_t ms) {
             if (auto live = weak.lock()) live->input.gamepad().Rumble(ms);
+        };
+        s.engine.Service<android::Clipboard>().write = [](const std::string& text) {
+            SDL_SetClipboardText(text.c_str());
         };
         s.hooked = true;
     }

@@ -86,7 +86,10 @@ Vector2 InputMapper::ToReference(float x, float y) const {
 }
 
 void InputMapper::SetKey(Key key, bool down) {
-    if (down && !input_.keysHeld.count(key)) input_.keysDown.insert(key);
+    if (down && !input_.keysHeld.count(key)) {
+        input_.keysDown.insert(key);
+        Navigate(key);
+    }
     if (down)
         input_.keysHeld.insert(key);
     else
@@ -99,6 +102,29 @@ void InputMapper::SetPadButton(engine::PadButton button, bool down) {
         input_.padHeld.insert(button);
     else
         input_.padHeld.erase(button);
+}
+
+void InputMapper::Navigate(Key key) {
+    switch (key) {
+    case Key::Tab:
+        pointer_.FocusNext(input_.GetKey(Key::LeftShift));
+        break;
+    case Key::Enter:
+        pointer_.PressFocused();
+        break;
+    case Key::Up:
+    case Key::Down:
+    case Key::Left:
+    case Key::Right:
+        if (pointer_.ArrowsMoveFocus())
+            pointer_.MoveFocus(key == Key::Up     ? Vector2{0, 1}
+                               : key == Key::Down ? Vector2{0, -1}
+                               : key == Key::Left ? Vector2{-1, 0}
+                                                  : Vector2{1, 0});
+        break;
+    default:
+        break;
+    }
 }
 
 bool InputMapper::Handle(const SDL_Event& e) {

@@ -3,7 +3,8 @@
 // left. "Mouse X"/"Mouse Y" are the pointer's movement this frame in reference pixels times
 // 0.1 (so a one-pixel move is a tenth of a unit and a brisk flick a few units), up positive. Keys
 // map onto engine::Key, game-controller buttons onto engine::PadButton; while a text field has
-// focus the keyboard types into it instead.
+// focus the keyboard types into it instead. Tab moves the
+// button focus, the arrows move it too in menus, Enter presses the focused button.
 #pragma once
 
 #include "platform/desktop/GamepadInput.h"
@@ -44,6 +45,8 @@ public:
 private:
     void SetKey(engine::Key key, bool down);
     void SetPadButton(engine::PadButton button, bool down);
+    // Tab, the arrows and Enter on the interface's focus.
+    void Navigate(engine::Key key);
     engine::Vector2 ToReference(float windowX, float windowY) const;
 
     engine::Input& input_;

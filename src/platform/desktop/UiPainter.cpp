@@ -128,6 +128,19 @@ bool UiPainter::Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBa
         }
     for (size_t i = first; i < nodes.size(); ++i)
         PaintNode(nodes[i], timeSeconds, out);
+    // The focused button gets a frame over everything.
+    if (const engine::Button* focus = pointer_ ? pointer_->focusedButton() : nullptr)
+        for (const UiNode& node : nodes)
+            if (node.object == &focus->gameObject()) {
+                const Rect& r = node.rect;
+                const float w = 4;
+                for (Rect edge :
+                     {Rect{r.x - w, r.y - w, r.width + 2 * w, w},
+                      Rect{r.x - w, r.y + r.height, r.width + 2 * w, w},
+                      Rect{r.x - w, r.y, w, r.height}, Rect{r.x + r.width, r.y, w, r.height}})
+                    out.AddRect(edge, look.focusColor);
+                break;
+            }
     return hidden;
 }
 

@@ -1,7 +1,8 @@
 // Turns the interface tree into triangles: images (sprite texture or flat colour, tints, fill
 // amounts), raw images, texts, and the controls the widgets leave to the backend to draw
 // (slider track, fill and handle; scroll bar handle; text field box, text and caret). Buttons
-// tint their own graphic darker while pressed and grey when not interactable.
+// tint their own graphic darker while pressed and grey when not interactable; the button with
+// the keyboard focus is framed.
 #pragma once
 
 #include "platform/desktop/FontAtlas.h"
@@ -22,6 +23,7 @@ struct UiLook {
     engine::Color fillColor{1.f, 0.62f, 0.12f, 1};
     engine::Color handleColor{0.96f, 0.96f, 0.96f, 1};
     engine::Color fieldColor{1, 1, 1, 0.92f};
+    engine::Color focusColor{1.f, 0.85f, 0.3f, 1};
 };
 
 class UiPainter {

@@ -28,6 +28,16 @@ public:
     void Unfocus();
 
     engine::InputField* focusedField() const { return focused_.get(); }
+
+    // The keyboard and gamepad focus on the buttons (UiPointerFocus.cpp). A focus that no click
+    // could reach any more (hidden, covered, off screen) reads as none.
+    engine::Button* focusedButton() const;
+    void FocusNext(bool backwards);
+    void MoveFocus(engine::Vector2 direction);
+    // Presses the focused button; false without one.
+    bool PressFocused();
+    // The arrows move the focus once there is one, or while no car is driven.
+    bool ArrowsMoveFocus() const;
     // Held down by a pointer that is still over it: drawn pressed.
     bool IsPressed(const engine::Button& button) const;
 
@@ -47,6 +57,7 @@ private:
     engine::Engine& engine_;
     std::unordered_map<int, Press> presses_;
     engine::Ref<engine::InputField> focused_;
+    engine::Ref<engine::Button> focusedButton_;
 };
 
 } // namespace desktop

@@ -279,7 +279,8 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
         {"expect",
          {"expect pref KEY VALUE|absent | text TARGET \"TEXT\" | active TARGET true|false | color "
           "TARGET R G B A | fill TARGET V | value TARGET V | field TARGET VALUE | scene INDEX | "
-          "timescale V | log \"LINE\"   [~ TOLERANCE]",
+          "timescale V | log \"LINE\" | opened \"URL\" | shared \"TEXT\" | photos N   [~ "
+          "TOLERANCE]",
           Expect}},
         {"dump", {"dump prefs|scene|log", Dump}},
     };

@@ -1,7 +1,9 @@
 // Expectations: preferences, widget texts, colours, fills and values, fields, the scene, the
-// time scale and the log.
+// time scale, the log, the links opened, the shares sent and the pictures in the public folder.
 #include "platform/headless/ScriptExpectations.h"
 
+#include "platform/android/Intents.h"
+#include "platform/android/UrlOpener.h"
 #include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/prefs/PrefStore.h"
@@ -10,6 +12,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <optional>
 
 namespace headless {
@@ -148,6 +152,38 @@ void ExpectLog(ScriptRunner& r, const ScriptLine& line) {
            lines.size() > r.logCursor() ? "\"" + lines.back() + "\" last" : "no new line");
 }
 
+// Since the start of the run, exactly that link was asked to open.
+void ExpectOpened(ScriptRunner& r, const ScriptLine& line) {
+    Need(line, 3);
+    const auto& opened = r.engine().Service<android::UrlOpener>().opened();
+    const std::string& want = line.words[2];
+    if (std::find(opened.begin(), opened.end(), want) != opened.end()) return r.Pass(line);
+    r.Fail(line, "the link \"" + want + "\"",
+           opened.empty() ? "no link opened" : "\"" + opened.back() + "\" last");
+}
+
+// Since the start of the run, a share with exactly that text was sent.
+void ExpectShared(ScriptRunner& r, const ScriptLine& line) {
+    Need(line, 3);
+    const auto& shared = r.engine().Service<android::Intents>().shared();
+    const std::string& want = line.words[2];
+    for (const android::ShareIntent& s : shared)
+        if (s.text == want) return r.Pass(line);
+    r.Fail(line, "a share \"" + want + "\"",
+           shared.empty() ? "nothing shared" : "\"" + shared.back().text + "\" last");
+}
+
+// The pictures in the public pictures folder.
+void ExpectPhotos(ScriptRunner& r, const ScriptLine& line) {
+    Need(line, 3);
+    int count = 0;
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(r.engine().application().screenshotFolder, ec))
+        count += entry.is_regular_file() && entry.path().extension() == ".png";
+    r.ExpectEqual(line, Integer(line, 2), count);
+}
+
 } // namespace
 
 void Expect(ScriptRunner& r, const ScriptLine& line) {
@@ -161,6 +197,9 @@ void Expect(ScriptRunner& r, const ScriptLine& line) {
     if (what == "value") return ExpectValue(r, line);
     if (what == "field") return ExpectField(r, line);
     if (what == "log") return ExpectLog(r, line);
+    if (what == "opened") return ExpectOpened(r, line);
+    if (what == "shared") return ExpectShared(r, line);
+    if (what == "photos") return ExpectPhotos(r, line);
     if (what == "scene")
         return r.ExpectEqual(line, Integer(line, 2),
                              r.engine().scenes().GetActiveScene().buildIndex);

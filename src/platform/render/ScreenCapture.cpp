@@ -42,8 +42,11 @@ void ScreenCapture::AfterRender() {
         Camera* camera = Camera::Current(engine_.world());
         frame->Fill(camera ? camera->clearColor : Color{0.4f, 0.6f, 0.85f, 1});
     }
+    // Without a frame grabber (headless) the small picture is written at once, so a run's files
+    // appear at the same frame whatever the machine's load.
+    const auto policy = grabFrame ? std::launch::async : std::launch::deferred;
     for (const auto& file : requested_) {
-        writes_.push_back(std::async(std::launch::async, [frame, file] {
+        writes_.push_back(std::async(policy, [frame, file] {
             std::vector<uint8_t> png = frame->EncodeToPNG();
             std::filesystem::path partial = file;
             partial += ".part";
@@ -57,6 +60,9 @@ void ScreenCapture::AfterRender() {
         }));
     }
     requested_.clear();
+    if (!grabFrame)
+        for (auto& w : writes_)
+            w.wait();
 }
 
 } // namespace engine

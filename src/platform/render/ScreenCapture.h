@@ -1,5 +1,6 @@
 // Screen capture to a PNG file. The renderer grabs the finished frame and a worker thread writes
-// the file, so the frame never waits on the disk; the file appears some frames later.
+// the file, so the frame never waits on the disk; the file appears some frames later. Headless
+// runs write their small picture in the frame instead.
 #pragma once
 
 #include "platform/render/Texture2D.h"

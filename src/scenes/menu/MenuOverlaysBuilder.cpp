@@ -80,10 +80,12 @@ void BuildMenuDialogs(const MenuUi& m) {
     kestrion::MenuManager& menu = m.menu;
     const engine::Color text = look.Colour("text"), light = look.Colour("panelLight");
 
-    // The map panel closes back to the home page.
-    if (engine::Transform* map = m.canvas.transform().Find("LevelMap/MapPanel"))
+    // The map panel covers the home page whole and closes back to it.
+    if (engine::Transform* map = m.canvas.transform().Find("LevelMap/MapPanel")) {
+        map->gameObject().GetComponent<engine::Image>()->color = look.Colour("panelSolid");
         ui::Button(map->gameObject(), "CloseButton", m.data.Text("close"), {{-520, 270}, {160, 56}},
                    light, text, {&menu, "MapManager", 1});
+    }
 
     ui::Overlay contact =
         ui::MakeOverlay(m.canvas, "ContactPanel", {{0, 0}, {660, 440}}, look.Colour("panelSolid"));

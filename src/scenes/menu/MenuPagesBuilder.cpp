@@ -16,7 +16,7 @@ namespace {
 constexpr float kPageWidth = 1280;
 const ui::Place kPagesPlace{{0, -5}, {kPageWidth, 570}};
 
-// A tab: a button whose "Selected" image marks it current, over which its label sits.
+// A tab: a button whose "Selected" underline marks it current, with its label.
 void Tab(const MenuUi& m, GameObject& bar, const char* name, const std::string& label, float x,
          const ui::Call& call, engine::Ref<engine::Image>& selected,
          engine::Ref<engine::Text>& text) {
@@ -24,10 +24,8 @@ void Tab(const MenuUi& m, GameObject& bar, const char* name, const std::string& 
     engine::Button& button =
         ui::Button(bar, name, "", {{x, 0}, {420, 64}}, look.Colour("panel"), {}, call);
     engine::Image& mark =
-        ui::Panel(button.gameObject(), "Selected", {{0, 0}, {420, 64}}, look.Colour("panelLight"));
+        ui::Panel(button.gameObject(), "Selected", {{0, -29}, {420, 6}}, look.Colour("accent"));
     mark.raycastTarget = false;
-    ui::Panel(mark.gameObject(), "Underline", {{0, -29}, {420, 6}}, look.Colour("accent"))
-        .raycastTarget = false;
     selected = mark;
     text =
         ui::Label(button.gameObject(), "Label", label, {{0, 0}, {420, 64}}, 28, m.menu.DefultColor);

@@ -26,5 +26,7 @@ void BuildProfileEditor(const MenuUi& ui);
 void BuildMenuDialogs(const MenuUi& ui);
 // The menu's panel animator: profile editor, map panel, exit, contact and the garage switch.
 void BuildMenuAnimator(const MenuUi& ui);
+// The garage's photo panel under canvas/GarageScreen, with the garage screen's animator.
+void BuildGaragePhoto(const MenuUi& ui);
 
 } // namespace scenes
