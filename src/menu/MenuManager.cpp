@@ -78,6 +78,8 @@ KES_REFLECT(MenuManager) {
     t.Handler("OnDenyAndNeverAskAgain", &MenuManager::OnDenyAndNeverAskAgain);
 
     // ---- The garage entry registers here ----
+    t.Handler("ToGarageButton", &MenuManager::ToGarageButton);
+    t.Handler("GarageToMapButton", &MenuManager::GarageToMapButton);
 
     // ---- The free-roam entry registers here ----
     ReflectFreeRoam(t);

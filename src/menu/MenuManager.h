@@ -102,6 +102,10 @@ public:
     void OnDenyAndNeverAskAgain();
 
     // ---- The garage entry (MenuManagerGarage.cpp) ----
+    void ToGarageButton(int num);     // 0 into the garage, 1 back to the menu
+    void GarageToMapButton();         // back from the garage straight to the map panel
+    engine::Routine Wait(float time); // then hides the garage set and the car container
+    engine::Routine BackWait();       // then disables the garage and hides its interface
 
     // ---- The free-roam entry (MenuManagerFreeRoam.cpp) ----
     // Marks the car container to persist, shows only the selected car and loads free roam.

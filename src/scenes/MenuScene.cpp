@@ -10,6 +10,8 @@
 #include "platform/engine/Engine.h"
 #include "scenes/SceneArt.h"
 #include "scenes/cars/CarFactory.h"
+#include "scenes/garage/GarageScreen.h"
+#include "scenes/garage/ShowroomBuilder.h"
 #include "scenes/menu/MenuArt.h"
 #include "scenes/menu/MenuUi.h"
 #include "scenes/rewards/ShopRewardsBuilder.h"
@@ -96,6 +98,8 @@ std::vector<engine::BuildStep> MenuScenePlan() {
         [b](engine::Scene&) { BuildLevelDetail(*b->canvas, *b->levels, *b->art); },
         [b](engine::Scene&) { BuildSettingsPage(*b); },
         [b](engine::Scene& scene) { BuildCars(scene, *b); },
+        [b](engine::Scene& scene) { BuildGarageShowroom(scene, *b->menu); },
+        [b](engine::Scene&) { BuildGarageScreen(b->Ui()); },
         // The level backgrounds are the heaviest paint: a step of their own.
         [b](engine::Scene& scene) { ApplyLevelTable(*b->levels, LoadLevelTable(scene.engine())); },
         [b](engine::Scene&) { BuildProfileEditor(b->Ui()); },

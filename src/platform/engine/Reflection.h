@@ -218,6 +218,31 @@ public:
         return *this;
     }
 
+    // Offers every member of a part that C keeps in another object (reached through `part`)
+    // as C's own, so a class split into helper objects still shows one set of names.
+    TypeBuilder& Part(const TypeInfo& partType, std::function<Object&(C&)> part) {
+        auto on = [part](Object& o) -> Object& { return part(static_cast<C&>(o)); };
+        for (const PropertyInfo* inner : partType.AllProperties()) {
+            PropertyInfo p = *inner;
+            if (inner->get) p.get = [on, f = inner->get](Object& o) { return f(on(o)); };
+            if (inner->set)
+                p.set = [on, f = inner->set](Object& o, const Value& v) { return f(on(o), v); };
+            if (inner->count) p.count = [on, f = inner->count](Object& o) { return f(on(o)); };
+            if (inner->getAt)
+                p.getAt = [on, f = inner->getAt](Object& o, size_t i) { return f(on(o), i); };
+            if (inner->setAt)
+                p.setAt = [on, f = inner->setAt](Object& o, size_t i, const Value& v) {
+                    return f(on(o), i, v);
+                };
+            info_.properties.push_back(std::move(p));
+        }
+        for (const HandlerInfo* inner : partType.AllHandlers())
+            info_.handlers.push_back(
+                {inner->name, inner->arg,
+                 [on, f = inner->invoke](Object& o, const Value& v) { f(on(o), v); }});
+        return *this;
+    }
+
 private:
     TypeInfo& info_;
 };

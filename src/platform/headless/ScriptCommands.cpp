@@ -5,6 +5,7 @@
 #include "platform/headless/SceneDump.h"
 #include "platform/headless/ScriptArgs.h"
 #include "platform/headless/ScriptExpectations.h"
+#include "platform/headless/ScriptGestures.h"
 #include "platform/headless/ScriptRunner.h"
 #include "platform/headless/ScriptedContacts.h"
 #include "platform/prefs/PrefStore.h"
@@ -161,6 +162,34 @@ void Wait(ScriptRunner& r, const ScriptLine& line) {
         r.Frames(1);
 }
 
+// A position on the 1280x720 reference screen, origin bottom left.
+engine::Vector2 ScreenPoint(const ScriptLine& line, size_t i) {
+    float x = Float(line, i), y = Float(line, i + 1);
+    if (x < 0 || x > 1280 || y < 0 || y > 720)
+        throw ScriptError{"a screen position is 0..1280 0..720 reference pixels"};
+    return {x, y};
+}
+
+double GestureSeconds(const ScriptLine& line, size_t i) {
+    double seconds = Number(line, i);
+    if (seconds < 0 || seconds > ScriptRunner::kMaxCommandSeconds)
+        throw ScriptError{"a gesture takes 0 to 600 seconds"};
+    return seconds;
+}
+
+void DragCommand(ScriptRunner& r, const ScriptLine& line) {
+    Need(line, 6);
+    Drag(r, ScreenPoint(line, 1), ScreenPoint(line, 3), GestureSeconds(line, 5));
+}
+
+void PinchCommand(ScriptRunner& r, const ScriptLine& line) {
+    Need(line, 6);
+    float from = Float(line, 3), to = Float(line, 4);
+    if (from < 0 || to < 0 || from > 1280 || to > 1280)
+        throw ScriptError{"a pinch gap is 0 to 1280 pixels"};
+    Pinch(r, ScreenPoint(line, 1), from, to, GestureSeconds(line, 5));
+}
+
 void Input(ScriptRunner& r, const ScriptLine& line) {
     Need(line, 3);
     if ((line.words.size() - 1) % 2 != 0) throw ScriptError{"input takes NAME VALUE pairs"};
@@ -265,6 +294,13 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
         {"collide",
          {"collide TARGET   (the player car's \"Player\" collider hits that object)",
           [](ScriptRunner& r, const ScriptLine& l) { Contact(r, l, Collide); }}},
+        {"drag",
+         {"drag X Y TO_X TO_Y SECONDS   (one finger or the mouse across the screen, 1280x720 "
+          "reference pixels from the bottom left)",
+          DragCommand}},
+        {"pinch",
+         {"pinch X Y FROM TO SECONDS   (two fingers centred at X Y, FROM to TO pixels apart)",
+          PinchCommand}},
         {"input",
          {"input NAME VALUE ...   (held driving inputs: throttle brake steer handbrake boost)",
           Input}},

@@ -1,0 +1,17 @@
+// The garage screen's build step.
+#include "scenes/garage/GarageScreen.h"
+
+#include "scenes/garage/GarageData.h"
+#include "scenes/garage/GarageUi.h"
+#include "scenes/garage/TuningMenusBuilder.h"
+
+namespace scenes {
+
+void BuildGarageScreen(const MenuUi& m) {
+    GarageData data = LoadGarageData(m.canvas.engine());
+    GarageUi ui = BuildGarageInterface(m.canvas, m.menu, m.art, data);
+    BuildTuningMenus(ui);
+    BuildGarageAnimator(ui);
+}
+
+} // namespace scenes

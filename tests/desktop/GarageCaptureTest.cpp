@@ -1,0 +1,69 @@
+// The garage screen in a real window: the viewed car stands on the showroom floor behind the
+// interface. Captured with the car and once more with it hidden; the car must change a good
+// part of the middle of the picture, and the floor must show around it.
+#include "VirtualDisplay.h"
+
+#include "flow/GameSceneFixture.h"
+#include "garage/SportiMenuManager.h"
+#include "menu/MenuManager.h"
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/render/ScreenCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<engine::Texture2D> Capture(engine::Engine& engine, desktop::DesktopBackend& backend,
+                                           const fs::path& file) {
+    fs::remove(file);
+    engine.Service<engine::ScreenCapture>().CaptureScreenshot(file);
+    backend.Step(1.0 / 60);
+    for (int i = 0; i < 200 && !fs::exists(file); ++i)
+        usleep(10000);
+    return engine::Texture2D::LoadFile(file);
+}
+
+float Difference(engine::Color a, engine::Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+TEST(GarageCapture, TheViewedCarStandsOnTheShowroomFloor) {
+    KES_REQUIRE_DISPLAY();
+    testing_support::GameSceneEngine e;
+    desktop::DesktopBackend backend(*e, {.audio = false});
+    ASSERT_TRUE(backend.Open()) << backend.error();
+    e->scenes().LoadSceneNow(1);
+    for (int i = 0; i < 3; ++i)
+        backend.Step(1.0 / 60);
+    auto& menu = e.Get<kestrion::MenuManager>();
+    menu.ToGarageButton(0);
+    for (int i = 0; i < 40; ++i) // the menu's screen slides away
+        backend.Step(1.0 / 60);
+    fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
+    fs::create_directories(dir);
+    auto withCar = Capture(*e, backend, dir / "garage.png");
+    ASSERT_TRUE(withCar);
+    auto& garage = e.Get<kestrion::SportiMenuManager>();
+    ASSERT_NE(garage.ViewedCar(), nullptr);
+    EXPECT_TRUE(garage.ViewedCar()->activeInHierarchy());
+    garage.ViewedCar()->SetActive(false);
+    backend.Step(1.0 / 60);
+    auto empty = Capture(*e, backend, dir / "garage-empty.png");
+    ASSERT_TRUE(empty);
+
+    // The middle of the screen, between the information panel and the buy button.
+    int changed = 0, samples = 0;
+    for (int y = 260; y < 500; y += 4)
+        for (int x = 420; x < 860; x += 4, ++samples)
+            if (Difference(withCar->GetPixel(x, y), empty->GetPixel(x, y)) > 0.15f) ++changed;
+    EXPECT_GT(changed, samples / 5) << "the car covers too little of the middle";
+    // Where the car stands the lit floor shows once it is gone.
+    engine::Color floor = empty->GetPixel(640, 400);
+    EXPECT_GT(floor.r + floor.g + floor.b, 0.3f) << "no lit floor under the car";
+}
+
+} // namespace
