@@ -2,6 +2,7 @@
 // remembers into the next level, slow motion with its cool-down, a key and a pad button for
 // every action of the driving screen, and righting a car that lies on its side or is stuck.
 #include "LevelRunFixture.h"
+#include "flow/PauseManu.h"
 
 #include "flow/TouchControls.h"
 #include "platform/anim/Animator.h"
@@ -130,10 +131,10 @@ const ActionCase kActions[] = {
      [](LevelRun& run) -> std::function<bool()> {
          return [&run] { return Drive(run) == vehicle::DriveType::AllWheel; };
      }},
-    {"pause (the in-level settings)", engine::Key::P, engine::PadButton::Start,
+    {"pause", engine::Key::P, engine::PadButton::Start,
      [](LevelRun& run) -> std::function<bool()> {
-         auto* slide = run.Object("/MapCanvas").GetComponent<engine::Animator>();
-         return [slide] { return slide->GetBool("OpenSetting"); };
+         auto* pause = &run.Get<kestrion::PauseManu>();
+         return [pause] { return pause->paused(); };
      }},
     {"help overlay", engine::Key::F1, engine::PadButton::Guide,
      [](LevelRun& run) -> std::function<bool()> {
