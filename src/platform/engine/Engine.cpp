@@ -57,9 +57,14 @@ void Engine::Frame(double frameSeconds) {
     routines_->ResumeEndOfFrameWaits();
     world_->FlushDestroys();
     scenes_->Step();
-    // Headless frames run far faster than real time: a web request started in this frame is
-    // waited for here, so it completes before the next frame on every run.
-    if (application_.headless) http_->Settle();
+    // Headless frames run far faster than real time: outside work started in this frame (a web
+    // request, a picture being written) is waited for here, so it completes before the next
+    // frame on every run.
+    if (application_.headless) {
+        http_->Settle();
+        for (auto& hook : settleHooks_)
+            hook();
+    }
 }
 
 } // namespace engine

@@ -2,7 +2,8 @@
 // services the rest of the platform adds. One frame runs in a fixed order:
 // input -> fixed steps (physics and its events) -> Start -> Update -> routines -> LateUpdate
 // -> render -> end-of-frame routines -> deferred destroys -> scene switch; headless, the web
-// requests in flight are then waited for, so each completes in the frame it started in.
+// requests in flight and the pictures being written are then waited for, so each completes in
+// the frame it started in.
 #pragma once
 
 #include "platform/engine/Application.h"
@@ -76,6 +77,8 @@ public:
         fixedStepHooks_.push_back(std::move(hook));
     }
     void OnRender(std::function<void()> hook) { renderHooks_.push_back(std::move(hook)); }
+    // Headless only, at the end of a frame: waits for a service's outside work under way.
+    void OnSettle(std::function<void()> hook) { settleHooks_.push_back(std::move(hook)); }
 
     // Services by type, made on first use from (Engine&) unless installed beforehand.
     template <class T> T& Service() {
@@ -110,6 +113,7 @@ private:
     std::vector<std::function<void()>> frameBeginHooks_;
     std::vector<std::function<void(float)>> fixedStepHooks_;
     std::vector<std::function<void()>> renderHooks_;
+    std::vector<std::function<void()>> settleHooks_;
     double fixedAccumulator_ = 0;
 };
 

@@ -8,8 +8,35 @@
 
 namespace engine {
 
+namespace {
+
+// Written aside and renamed into place, so a reader never sees half a picture.
+bool WritePng(const Texture2D& frame, const std::filesystem::path& file) {
+    std::vector<uint8_t> png = frame.EncodeToPNG();
+    if (png.empty()) return false;
+    std::filesystem::path partial = file;
+    partial += ".part";
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()),
+                  static_cast<std::streamsize>(png.size()));
+        out.close();
+        if (!out) {
+            std::error_code ec;
+            std::filesystem::remove(partial, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(partial, file, ec);
+    return !ec;
+}
+
+} // namespace
+
 ScreenCapture::ScreenCapture(Engine& engine) : engine_(engine) {
     engine.OnRender([this] { AfterRender(); });
+    engine.OnSettle([this] { WaitForWrites(); });
 }
 
 ScreenCapture::~ScreenCapture() {
@@ -17,8 +44,16 @@ ScreenCapture::~ScreenCapture() {
         w.wait();
 }
 
-void ScreenCapture::CaptureScreenshot(const std::filesystem::path& file) {
-    requested_.push_back(file);
+std::shared_ptr<CaptureOperation>
+ScreenCapture::CaptureScreenshot(const std::filesystem::path& file) {
+    auto capture = std::make_shared<CaptureOperation>(file);
+    requested_.push_back(capture);
+    return capture;
+}
+
+void ScreenCapture::WaitForWrites() {
+    for (auto& w : writes_)
+        w.wait_for(kWriteLimit);
 }
 
 size_t ScreenCapture::pendingWrites() const {
@@ -42,21 +77,10 @@ void ScreenCapture::AfterRender() {
         Camera* camera = Camera::Current(engine_.world());
         frame->Fill(camera ? camera->clearColor : Color{0.4f, 0.6f, 0.85f, 1});
     }
-    // Without a frame grabber (headless) the small picture is written at once, so a run's files
-    // appear at the same frame whatever the machine's load.
-    const auto policy = grabFrame ? std::launch::async : std::launch::deferred;
-    for (const auto& file : requested_) {
-        writes_.push_back(std::async(policy, [frame, file] {
-            std::vector<uint8_t> png = frame->EncodeToPNG();
-            std::filesystem::path partial = file;
-            partial += ".part";
-            {
-                std::ofstream out(partial, std::ios::binary);
-                out.write(reinterpret_cast<const char*>(png.data()),
-                          static_cast<std::streamsize>(png.size()));
-            }
-            std::error_code ec;
-            std::filesystem::rename(partial, file, ec);
+    for (const auto& capture : requested_) {
+        writes_.push_back(std::async(std::launch::async, [frame, capture] {
+            capture->succeeded_ = WritePng(*frame, capture->file_);
+            capture->done_ = true;
         }));
     }
     requested_.clear();
