@@ -7,14 +7,16 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libgl-dev l
             fonts-dejavu-core xvfb xauth libgl1-mesa-dri
 PACKAGES += libmicrohttpd-dev libpq-dev postgresql postgresql-client   # kestrion-server: HTTP, and PostgreSQL for shared stores and their tests
 PACKAGES += clang-14 libfuzzer-14-dev   # make fuzz: the fuzz targets built with libFuzzer
-# WERROR=ON: warnings are errors (CI).
+PACKAGES += libfontconfig-dev desktop-file-utils appstream   # the font lookup; the install test's validators
+# WERROR=ON: warnings are errors (CI). PREFIX and DESTDIR: where `make install` puts the game.
 WERROR   ?= OFF
+PREFIX   ?= /usr/local
 SUDO     := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZERS      := $(patsubst tests/fuzz/%_fuzz.cpp,%,$(wildcard tests/fuzz/*_fuzz.cpp))
 
-.PHONY: deps configure build run test bench asan fuzz format clean
+.PHONY: deps configure build run test bench asan fuzz format clean install deb
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
@@ -24,7 +26,8 @@ deps:
 	fi
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRION_WERROR=$(WERROR)
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRION_WERROR=$(WERROR) \
+	      -DCMAKE_INSTALL_PREFIX=$(PREFIX)
 
 configure: deps $(BUILD)/build.ninja
 
@@ -67,6 +70,20 @@ fuzz: deps
 	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/$$t 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::|==[0-9]+==ERROR|SUMMARY|artifact_prefix|Test unit written)' ; \
 	  [ $${PIPESTATUS[0]} -eq 0 ] || status=1; \
 	done; exit $$status
+
+# The prefix is set when configuring: the server's systemd unit names its binary's full path.
+install: configure
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+	cmake --build $(BUILD) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD)
+
+# The Debian package, installed under /usr: BUILD/kestrion_VERSION_ARCH.deb. The binaries do not
+# depend on the prefix, so the build is reused; only the unit and man pages are made again.
+deb: build
+	cmake -S . -B $(BUILD) -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && cpack -G DEB
+	dpkg-deb --info $(BUILD)/kestrion_*.deb
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -36,6 +36,7 @@ commands:
   remove-code NAME        remove a code
   list-codes              list every code: name, value, open or used
   --help                  show this text
+  --version               print the version
 
 every command takes --db DATABASE (default: kestrion-server.db): the path of an SQLite
 file, or a PostgreSQL connection string or URI (postgresql://USER@HOST/DBNAME, or
@@ -53,7 +54,7 @@ struct Arguments {
 };
 
 bool IsSwitch(const std::string& name) {
-    return name == "--quiet" || name == "--help";
+    return name == "--quiet" || name == "--help" || name == "--version";
 }
 
 std::optional<Arguments> Parse(int argc, char** argv) {
@@ -202,6 +203,10 @@ int main(int argc, char** argv) {
     if (!arguments) return 2;
     if (arguments->options.contains("--help")) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (arguments->options.contains("--version")) {
+        std::printf("kestrion-server %s\n", KESTRION_VERSION);
         return 0;
     }
     if (arguments->positional.empty()) {

@@ -67,6 +67,10 @@ int Run(int argc, char** argv) {
         std::cout << app::Usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << app::VersionLine();
+        return 0;
+    }
     if (options.addGiftCode) return AddGiftCode(options);
     if (options.benchFrames) return BenchFrames(options);
     if (options.benchDriveSeconds) return BenchDrive(*options.benchDriveSeconds);

@@ -31,6 +31,8 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
             out.headless = true;
         else if (arg == "--help" || arg == "-h")
             out.help = true;
+        else if (arg == "--version")
+            out.version = true;
         else if (arg == "--profile") {
             if (!next(v)) return false;
             out.profile = v;
@@ -67,6 +69,10 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
     return true;
 }
 
+std::string VersionLine() {
+    return std::string("kestrion ") + KESTRION_VERSION + "\n";
+}
+
 std::string Usage() {
     return "kestrion: an off-road driving game.\n"
            "\n"
@@ -82,6 +88,11 @@ std::string Usage() {
            "time\n"
            "  kestrion --bench-frames N SCENE render N frames of a scene: mean and p99 frame time\n"
            "  kestrion --add-gift-code NAME VALUE  add a gift code to the built-in server\n"
+           "  kestrion --version            print the version\n"
+           "  kestrion --help, -h           this text\n"
+           "\n"
+           "  KESTRION_ASSETS=DIR           read the game data from DIR instead of the installed\n"
+           "                                folder beside the binary\n"
            "\n" +
            headless::ScriptRunner::Help(ServerScriptCommands(nullptr));
 }

@@ -10,6 +10,7 @@ namespace app {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::optional<std::filesystem::path> profile;
     std::optional<std::filesystem::path> script;
     uint32_t seed = 1;
@@ -23,5 +24,7 @@ struct Options {
 // False with `error` set on a malformed command line.
 bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error);
 std::string Usage();
+// "kestrion VERSION", the project version the build was made from.
+std::string VersionLine();
 
 } // namespace app

@@ -1,6 +1,7 @@
 // Building the engine for the game and running it headless.
 #include "app/Game.h"
 
+#include "app/DataFolder.h"
 #include "app/HeadlessDemo.h"
 #include "app/ProfileNotice.h"
 #include "app/ServerScriptCommands.h"
@@ -22,8 +23,7 @@ namespace app {
 namespace {
 
 std::filesystem::path AssetsDir() {
-    if (const char* env = std::getenv("KESTRION_ASSETS")) return env;
-    return KESTRION_ASSETS;
+    return FindDataFolder(RunningBinary(), std::getenv("KESTRION_ASSETS"));
 }
 
 // The device clock starts at the machine's local wall time.

@@ -4,9 +4,12 @@
 
 #include "platform/desktop/Utf8.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -26,7 +29,25 @@ struct FontFace::Impl {
 };
 
 std::filesystem::path FontFace::DefaultPath() {
-    return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Where fontconfig has DejaVu Sans (it covers the Persian texts); another family it might
+    // offer instead could lack their glyphs, so then the place Debian installs it.
+    std::filesystem::path path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return path;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcChar8 *family = nullptr, *file = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        std::string_view(reinterpret_cast<const char*>(family)) == "DejaVu Sans")
+        path = reinterpret_cast<const char*>(file);
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return path;
 }
 
 std::unique_ptr<FontFace> FontFace::Load(const std::filesystem::path& path) {
