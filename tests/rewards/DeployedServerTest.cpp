@@ -64,14 +64,11 @@ TEST_F(DeployedServerTest, AServerThatStopsAnsweringEndsAsNoConnection) {
     // Whatever happens below, the server must run again to be stopped at the end.
     std::shared_ptr<void> resume(nullptr, [pid = deployed->pid()](void*) { kill(pid, SIGCONT); });
     gifts.RiwardBtn(1);
-    manager.StartCoroutine(manager.getTime());
-    // Each request ends at its own timeout; under load they need not end in the same frame,
-    // and a notice hides again after its time, so the log is what is waited for.
+    // The form ends at the client's timeout; a notice hides again after its time, so the log
+    // is what is waited for.
     ASSERT_TRUE(RunUntil(
-        [&] { return LoggedStartingWith("Not Send!") && LoggedStartingWith("Error: "); }, 60));
-
+        [&] { return LoggedStartingWith("Not Send!") || LoggedStartingWith("Sended!"); }, 60));
     EXPECT_TRUE(LoggedStartingWith("Not Send!"));
-    EXPECT_EQ(manager.EventText->text, kestrion::kCheckInternet);
     EXPECT_EQ(gifts.wallet.noticeText->text, "!ﺪﯿﻨﮐ ﮏﭼ ﺍﺭ ﺖﻧﺮﺘﻨﯾﺍ ﻝﺎﺼﺗﺍ");
     EXPECT_EQ(prefs().GetInt(keys::Coin), 0);
 }

@@ -18,6 +18,7 @@
 #include "scenes/freeroam/FreeRoamMap.h"
 #include "scenes/tracks/TerrainBuilder.h"
 #include "scenes/ui/AdPlacements.h"
+#include "scenes/ui/DesktopControlsBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -119,7 +120,8 @@ void BuildRefuelVideo(engine::Scene& scene, FreeRoamBuild& b) {
 }
 
 void AttachControls(engine::Scene& scene, FreeRoamBuild& b) {
-    AttachDrivingControls(scene, b.parts.pads);
+    kestrion::TouchControls& controls = AttachDrivingControls(scene, b.parts.pads);
+    BuildDesktopControls(*b.canvas, controls, *b.art, b.hud);
     // The camera button goes through the drone's switch: the car's views, then the drone.
     engine::Button& camera = *b.parts.pads.camera;
     camera.onClick.bindings.clear();
