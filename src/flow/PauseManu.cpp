@@ -6,6 +6,7 @@
 #include "foundation/ProfileKeys.h"
 #include "menu/ContactLinks.h"
 #include "photo/PhotoLook.h"
+#include "photo/PhotoPermission.h"
 #include "platform/android/StoragePermission.h"
 #include "platform/android/UrlOpener.h"
 #include "platform/engine/Engine.h"
@@ -228,16 +229,7 @@ void PauseManu::RequestPermission() {
         IsPhotoGraphiPermision = true; // photo mode opens on the next press
         return;
     }
-    permission.Request([this](android::StoragePermission::Answer answer) {
-        switch (answer) {
-        case android::StoragePermission::Answer::Granted:
-            return OnAllow();
-        case android::StoragePermission::Answer::Denied:
-            return OnDeny();
-        case android::StoragePermission::Answer::DeniedForGood:
-            return OnDenyAndNeverAskAgain();
-        }
-    });
+    AskStoragePermission(permission, *this);
 }
 
 void PauseManu::OnAllow() {

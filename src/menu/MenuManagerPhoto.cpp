@@ -4,6 +4,7 @@
 #include "foundation/ProfileKeys.h"
 #include "menu/MenuManager.h"
 #include "photo/PhotoLook.h"
+#include "photo/PhotoPermission.h"
 #include "platform/android/StoragePermission.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -89,16 +90,7 @@ void MenuManager::RequestPermission() {
         IsPhotoGraphiPermision = true;
         return;
     }
-    permission.Request([this](android::StoragePermission::Answer answer) {
-        switch (answer) {
-        case android::StoragePermission::Answer::Granted:
-            return OnAllow();
-        case android::StoragePermission::Answer::Denied:
-            return OnDeny();
-        case android::StoragePermission::Answer::DeniedForGood:
-            return OnDenyAndNeverAskAgain();
-        }
-    });
+    AskStoragePermission(permission, *this);
 }
 
 void MenuManager::OnAllow() {

@@ -11,8 +11,8 @@
 namespace kestrion {
 
 struct ServerTimeAnswer {
-    std::string date;   // part 0 as received, e.g. "2026-12-25"
-    std::string time;   // part 1 as received, hh:mm:ss
+    std::string date;   // before the "/", as received, e.g. "2026-12-25"
+    std::string time;   // after the "/", as received, hh:mm:ss
     int32_t dateNumber; // the three date fields joined in the order received
 };
 
