@@ -1,8 +1,10 @@
 // The list of categories the garage holds. A new category adds its class here, once.
 #include "garage/GarageCategories.h"
 
+#include "garage/BodyKitMembers.h"
 #include "garage/BrakeUpCategory.h"
 #include "garage/EngineUpCategory.h"
+#include "garage/HornSoundCategory.h"
 #include "garage/RimsCategory.h"
 #include "garage/SteerAngleCategory.h"
 #include "garage/WheelSuspentionCategory.h"
@@ -25,8 +27,11 @@ template <class... Category> struct CategoryList {
     }
 };
 
-using AllCategories = CategoryList<RimsCategory, WheelWidthCategory, WheelSuspentionCategory,
-                                   EngineUpCategory, BrakeUpCategory, SteerAngleCategory>;
+using AllCategories =
+    CategoryList<RimsCategory, WheelWidthCategory, WheelSuspentionCategory, EngineUpCategory,
+                 BrakeUpCategory, SteerAngleCategory, FrontBumpersCategory, RearBumpersCategory,
+                 SideSkirtCategory, RoofBoxCategory, LightBarCategory, SpecialItemCategory,
+                 HornSoundCategory>;
 
 } // namespace
 

@@ -18,7 +18,9 @@ void ItemCategory::Item(int id) {
     highlighted = id;
     Fit(id);
     ShowItemPrice(id);
-    if (IsItemBought(id)) prefs().SetInt(keys_.fitted(car()), id);
+    if (!IsItemBought(id)) return;
+    prefs().SetInt(keys_.fitted(car()), id);
+    Fitted(id);
 }
 
 int ItemCategory::FittedItem() const {
@@ -46,6 +48,7 @@ void ItemCategory::Buy() {
     if (static_cast<size_t>(highlighted) < locks.size() && locks[static_cast<size_t>(highlighted)])
         locks[static_cast<size_t>(highlighted)]->SetActive(false);
     prefs().SetInt(keys_.fitted(car()), highlighted);
+    Fitted(highlighted);
     if (rules_.closeAfterBuy)
         Manager(1);
     else

@@ -39,6 +39,8 @@ protected:
     virtual void Fit(int item) = 0;
     // The fitted item as stored; item 0 when none is stored or the stored one is no item.
     virtual int FittedItem() const;
+    // Item `id` has just become the fitted item, chosen or bought, before any refresh.
+    virtual void Fitted(int /*id*/) {}
 
     void Open() override;
     void Refresh() override;

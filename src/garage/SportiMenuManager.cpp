@@ -96,6 +96,12 @@ KES_REFLECT(SportiMenuManager) {
     t.Handler("BuyCoin", &C::BuyCoin);
     t.Handler("addcoin", &C::addcoin);
     t.Handler("ErrorBoxWait", &C::ErrorBoxWait);
+    t.Field("SpecialItemObj", &C::SpecialItemObj);
+    t.Field("LightBarObJects", &C::LightBarObJects);
+    t.Field("ZamyadCabin", &C::ZamyadCabin);
+    t.Field("BlackColorBtn", &C::BlackColorBtn);
+    t.Field("CarBodyColorBtn", &C::CarBodyColorBtn);
+    t.Field("ZamyadIsLight", &C::ZamyadIsLight);
     ReflectGarageCategories(t);
 }
 

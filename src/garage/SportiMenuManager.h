@@ -71,6 +71,14 @@ public:
     // Balance text "CoinTxt", dialog text "ErrorBoxtext" and dialog animator "ErrorDAnim".
     CoinWallet wallet{*this};
 
+    // The parts the paint shop and the body kit share: the special items (one list for all
+    // cars; entries 1 and 2 are car 10's cabin, entry 4 car 13's grille), car 10's light-bar
+    // rig and cabin (one of them shown), and the cabin's two colour buttons.
+    std::vector<engine::Ref<engine::GameObject>> SpecialItemObj;
+    engine::Ref<engine::GameObject> LightBarObJects, ZamyadCabin;
+    engine::Ref<engine::GameObject> BlackColorBtn, CarBodyColorBtn;
+    bool ZamyadIsLight = false; // set in the scene, read by nothing
+
     void Start() override;
 
     void CarChange(int Num);

@@ -37,25 +37,35 @@ GameObject& GarageUi::CategoryMenu(const kestrion::CategoryInfo& info,
     return panel;
 }
 
-void GarageUi::StripButton(Section section, int slot, const std::string& label,
-                           const kestrion::CategoryInfo& info) const {
+engine::Button& GarageUi::StripButton(Section section, int slot, const std::string& label,
+                                      const kestrion::CategoryInfo& info) const {
     const InterfaceData& look = art.ui;
     GameObject& strip =
         Child(root, ("DownMenu/StripContent/Section" + std::to_string(section)).c_str());
     float x = (static_cast<float>(kSlotsPerSection - 1) / 2 - static_cast<float>(slot)) * 176;
-    ui::Button(strip, info.manager, label, {{x, 0}, {166, 96}}, look.Colour("panelLight"),
-               look.Colour("text"), {&garage, info.manager, 0});
+    return ui::Button(strip, info.manager, label, {{x, 0}, {166, 96}}, look.Colour("panelLight"),
+                      look.Colour("text"), {&garage, info.manager, 0});
 }
 
 std::vector<engine::Ref<GameObject>>
 GarageUi::ItemRow(GameObject& menu, const char* handler, int first, int count, float y,
                   const std::function<std::string(int id)>& label) const {
+    std::vector<int> ids;
+    for (int i = 0; i < count; ++i)
+        ids.push_back(first + i);
+    return ItemRow(menu, handler, ids, y, label);
+}
+
+std::vector<engine::Ref<GameObject>>
+GarageUi::ItemRow(GameObject& menu, const char* handler, const std::vector<int>& ids, float y,
+                  const std::function<std::string(int id)>& label) const {
     const InterfaceData& look = art.ui;
     std::vector<engine::Ref<GameObject>> locks;
     auto padlock = art::Padlock();
+    int count = static_cast<int>(ids.size());
     float span = static_cast<float>(count) * (kItemWidth + kItemGap) - kItemGap;
     for (int i = 0; i < count; ++i) {
-        int id = first + i;
+        int id = ids[static_cast<size_t>(i)];
         // The first item on the right, where the player starts reading.
         float x = span / 2 - kItemWidth / 2 - static_cast<float>(i) * (kItemWidth + kItemGap) - 60;
         engine::Button& item = ui::Button(

@@ -1,6 +1,7 @@
 // The garage screen's build step.
 #include "scenes/garage/GarageScreen.h"
 
+#include "scenes/garage/BodyKitMenusBuilder.h"
 #include "scenes/garage/GarageData.h"
 #include "scenes/garage/GarageUi.h"
 #include "scenes/garage/TuningMenusBuilder.h"
@@ -11,6 +12,7 @@ void BuildGarageScreen(const MenuUi& m) {
     GarageData data = LoadGarageData(m.canvas.engine());
     GarageUi ui = BuildGarageInterface(m.canvas, m.menu, m.art, data);
     BuildTuningMenus(ui);
+    BuildBodyKitMenus(ui);
     BuildGarageAnimator(ui);
 }
 
