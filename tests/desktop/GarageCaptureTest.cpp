@@ -4,9 +4,12 @@
 #include "VirtualDisplay.h"
 
 #include "flow/GameSceneFixture.h"
+#include "foundation/ProfileKeys.h"
+#include "garage/BodyKitMembers.h"
 #include "garage/SportiMenuManager.h"
 #include "menu/MenuManager.h"
 #include "platform/desktop/DesktopBackend.h"
+#include "platform/prefs/PrefStore.h"
 #include "platform/render/ScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +67,58 @@ TEST(GarageCapture, TheViewedCarStandsOnTheShowroomFloor) {
     // Where the car stands the lit floor shows once it is gone.
     engine::Color floor = empty->GetPixel(640, 400);
     EXPECT_GT(floor.r + floor.g + floor.b, 0.3f) << "no lit floor under the car";
+}
+
+// The second car with a body kit fitted before the menu scene starts: bumper, skirts, roof
+// box and lamp pod. The garage's start puts them on; taking them off again (stock parts, no
+// special item) must change a good part of the car's picture.
+TEST(GarageCapture, AFittedBodyKitShowsOnTheCar) {
+    KES_REQUIRE_DISPLAY();
+    testing_support::GameSceneEngine e;
+    prefs::PrefStore& prefs = e->prefs();
+    const int car = 1;
+    prefs.SetInt(kestrion::keys::CurrentCarSelected, car);
+    struct Fitting {
+        const kestrion::BodyKitMember& member;
+        int item;
+    };
+    const Fitting kit[] = {{kestrion::kFrontBumpers, 5},
+                           {kestrion::kSideSkirt, 3},
+                           {kestrion::kRoofBox, 4},
+                           {kestrion::kSpecialItem, 7}};
+    for (const Fitting& f : kit) {
+        prefs.SetInt(f.member.keys.bought(f.item, car), kestrion::kBoughtMark);
+        prefs.SetInt(f.member.keys.fitted(car), f.item);
+    }
+    desktop::DesktopBackend backend(*e, {.audio = false});
+    ASSERT_TRUE(backend.Open()) << backend.error();
+    e->scenes().LoadSceneNow(1);
+    for (int i = 0; i < 3; ++i)
+        backend.Step(1.0 / 60);
+    e.Get<kestrion::MenuManager>().ToGarageButton(0);
+    for (int i = 0; i < 40; ++i)
+        backend.Step(1.0 / 60);
+    fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
+    fs::create_directories(dir);
+    auto fitted = Capture(*e, backend, dir / "garage-body-kit.png");
+    ASSERT_TRUE(fitted);
+
+    auto& garage = e.Get<kestrion::SportiMenuManager>();
+    ASSERT_EQ(garage.ViewedCarId(), car);
+    for (const Fitting& f : kit) {
+        const engine::HandlerInfo* check = garage.Type().FindHandler(f.member.check);
+        ASSERT_NE(check, nullptr) << f.member.check;
+        check->invoke(garage, engine::Value{f.member.noneItem >= 0 ? f.member.noneItem : 0});
+    }
+    backend.Step(1.0 / 60);
+    auto stock = Capture(*e, backend, dir / "garage-stock.png");
+    ASSERT_TRUE(stock);
+
+    int changed = 0;
+    for (int y = 200; y < 560; y += 4)
+        for (int x = 300; x < 980; x += 4)
+            if (Difference(fitted->GetPixel(x, y), stock->GetPixel(x, y)) > 0.15f) ++changed;
+    EXPECT_GT(changed, 400) << "the fitted parts change too little of the car";
 }
 
 } // namespace
