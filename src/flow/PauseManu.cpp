@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PrefStore.h"
+#include "platform/ui/ButtonShortcut.h"
 
 namespace kestrion {
 
@@ -45,6 +46,9 @@ KES_REFLECT(PauseManu) {
     t.Field("AmplySlide", &PauseManu::AmplySlide);
     t.Field("DarkBoder", &PauseManu::DarkBoder);
     t.Field("IsPhotoGraphiPermision", &PauseManu::IsPhotoGraphiPermision);
+    t.Field("PhotoOrbit", &PauseManu::PhotoOrbit);
+    t.Field("Drone", &PauseManu::Drone);
+    t.Field("PauseButton", &PauseManu::PauseButton);
     t.Field("TelegramLink", &PauseManu::TelegramLink);
     t.Field("InstagramLink", &PauseManu::InstagramLink);
     t.Field("ContactEmail", &PauseManu::ContactEmail);
@@ -73,6 +77,8 @@ engine::Rigidbody* PauseManu::CarBody() const {
     engine::GameObject* car = nullptr;
     if (!IsFreeRoam && Gpmanager)
         car = Gpmanager->CurrentCar.get();
+    else if (IsFreeRoam && FRManager && FRManager->CurrentCar)
+        car = FRManager->CurrentCar.get();
     else
         car = engine().FindWithTag("PlayerCar");
     return car ? car->GetComponent<engine::Rigidbody>() : nullptr;
@@ -85,6 +91,7 @@ void PauseManu::SetCarFrozen(bool frozen) {
 void PauseManu::OpenPauseMenu(int id) {
     if (id == 0) {
         if (RCCCam) RccCamMode_Num = RCCCam->view();
+        droneViewOnOpen_ = Drone && Drone->droneView();
         SetActive(PauseMenu, true);
         ProfileSet();
         if (!IsFreeRoam && Gpmanager) Gpmanager->StatedTimer = false;
@@ -109,6 +116,14 @@ void PauseManu::TogglePauseMenu() {
         PhotoGraphiManager(1);
     else
         OpenPauseMenu(paused() ? 1 : 0);
+}
+
+void PauseManu::LateUpdate() {
+    if (inPhotoMode() && PauseButton)
+        if (auto* keys = PauseButton->GetComponent<engine::ButtonShortcut>();
+            keys && keys->TriggeredThisFrame())
+            PhotoGraphiManager(1);
+    if (paused() || inPhotoMode()) SetCarFrozen(true);
 }
 
 void PauseManu::TabButtonAction(int id) {
@@ -185,6 +200,8 @@ void PauseManu::PhotoGraphiManager(int num) {
             RCCCam->SetView(vehicle::VehicleCamera::Orbit);
             RCCCam->ResetView();
         }
+        if (Drone) Drone->SetDroneView(false);
+        if (PhotoOrbit) PhotoOrbit->SetEnabled(true);
         SetActive(PauseMenu, false);
         SetActive(GameUiMenu, false);
         SetActive(PhotoGraphiMenu, true);
@@ -200,7 +217,9 @@ void PauseManu::PhotoGraphiManager(int num) {
         SetActive(GameUiMenu, true);
         SetActive(PhotoGraphiMenu, false);
         if (Amply) Amply->SetEnabled(false);
+        if (PhotoOrbit) PhotoOrbit->SetEnabled(false);
         CheckCamera();
+        if (Drone && droneViewOnOpen_) Drone->SetDroneView(true);
         break;
     case 5:
         SetDarkBorder(DarkBoder.get(), DarkSlider.get());

@@ -3,9 +3,13 @@
 // scale is never touched. Two tabs: the pause tab (resume, restart, leave, contact links, the
 // photo entry) and the in-level settings. Photo mode switches the vehicle camera to its orbit
 // view, swaps the driving interface for the photo panel and dresses the picture with the
-// colour-grading effect; it needs the storage permission.
+// colour-grading effect; it needs the storage permission. In free roam the drone's view gives
+// way to the orbit view in photo mode and comes back after it.
 #pragma once
 
+#include "flow/FreeRoamManager.h"
+#include "flow/QuadQupterController.h"
+#include "photo/PhotoOrbitCamera.h"
 #include "platform/engine/Component.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
@@ -42,7 +46,7 @@ public:
     engine::Color EnableTextColor = engine::Color::White();
     engine::Color DisableTextColor = engine::Color::White();
     engine::Ref<GamePlayMAnager> Gpmanager;
-    engine::Ref<engine::Component> FRManager; // the free-roam controller
+    engine::Ref<FreeRoamManager> FRManager;
     engine::Ref<vehicle::VehicleCamera> RCCCam;
     int RccCamMode_Num = 0;
     engine::Ref<engine::GameObject> GameUiMenu, PhotoGraphiMenu;
@@ -51,6 +55,12 @@ public:
     engine::Ref<engine::Slider> DarkSlider, AmplySlide;
     engine::Ref<engine::Image> DarkBoder;
     bool IsPhotoGraphiPermision = false;
+    // Photo mode's own orbit view on `RCCCam`, on while photo mode is up.
+    engine::Ref<PhotoOrbitCamera> PhotoOrbit;
+    // Free roam's drone, whose camera covers the car's while its view is on.
+    engine::Ref<QuadQupterController> Drone;
+    // The driving interface's pause button, whose keys also lead back out of photo mode.
+    engine::Ref<engine::GameObject> PauseButton;
 
     // Configuration: the maker's addresses.
     std::string TelegramLink, InstagramLink, ContactEmail;
@@ -72,6 +82,12 @@ public:
     // an open pause menu closes, otherwise it opens.
     void TogglePauseMenu();
 
+    // Photo mode hides the pause button with the driving interface, so its keys are read here
+    // to lead back, after the frame's buttons have had their turn (the button shown again must
+    // not take the same press). While the menu is up the car stays frozen, even when a refill
+    // that ends meanwhile would free it.
+    void LateUpdate() override;
+
     bool paused() const;
     bool inPhotoMode() const;
 
@@ -79,7 +95,8 @@ private:
     engine::Rigidbody* CarBody() const;
     void SetCarFrozen(bool frozen);
 
-    bool reasking_ = false; // a permanent refusal asks once more, no further
+    bool reasking_ = false;        // a permanent refusal asks once more, no further
+    bool droneViewOnOpen_ = false; // the drone's view was on when the menu opened
 };
 
 } // namespace kestrion

@@ -26,10 +26,11 @@ public:
     // The next view: the car camera's views in turn, then the drone, then the chase view again.
     void ChangeCamera();
     bool droneView() const;
+    // The drone's camera on or off, the car's camera left as it is.
+    void SetDroneView(bool on);
 
 private:
     engine::Routine FollowLater();
-    void SetDroneView(bool on);
     engine::GameObject* Player() const;
 };
 

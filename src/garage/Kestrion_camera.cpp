@@ -1,10 +1,9 @@
 // Orbit, swing decay, pinch zoom and the look-at mode of the garage camera.
 #include "garage/Kestrion_camera.h"
 
+#include "foundation/RotateSpace.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/ScreenCollider2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,8 +60,6 @@ KES_REFLECT(Kestrion_camera) {
 
 namespace {
 
-constexpr char kRotateSpace[] = "RotateSpace";
-
 // A critically damped spring toward a goal (the smoothing of UpdatePosition).
 float SmoothDamp(float current, float goal, float& velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
@@ -109,12 +106,7 @@ void Kestrion_camera::SportiCameraBackbtn() {
 }
 
 void Kestrion_camera::CheckIsMoving() {
-    const engine::Input& input = engine().input();
-    engine::Vector2 pointer =
-        input.touchCount() > 0 ? input.GetTouch(0).position : input.mousePosition;
-    const engine::ScreenCollider2D* hit =
-        engine().Service<engine::PhysicsWorld>().Raycast2D(pointer);
-    isMoveing = hit && hit->tag() == kRotateSpace;
+    isMoveing = PointerOverRotateSpace(engine());
 }
 
 void Kestrion_camera::MoveCamera() {
@@ -216,9 +208,7 @@ void Kestrion_camera::UpdatePosition() {
 }
 
 float Kestrion_camera::ClampAngle(float angle, float min, float max) {
-    if (angle < -360) angle += 360;
-    if (angle > 360) angle -= 360;
-    return std::clamp(angle, min, max);
+    return ClampOrbitAngle(angle, min, max);
 }
 
 } // namespace kestrion

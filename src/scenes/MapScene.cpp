@@ -7,7 +7,6 @@
 #include "flow/GamePlayMAnager.h"
 #include "flow/LevelGroups.h"
 #include "foundation/ProfileKeys.h"
-#include "menu/SettingMenu.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefStore.h"
@@ -151,32 +150,21 @@ void BuildPause(MapBuild& b) {
     GameObject* hud = b.canvas->transform().Find("Hud")
                           ? &b.canvas->transform().Find("Hud")->gameObject()
                           : nullptr;
-    PauseParts parts = BuildPauseMenu({*b.canvas,
-                                       *b.art,
-                                       b.menuData,
-                                       *b.loader,
-                                       b.manager,
-                                       hud,
-                                       b.manager,
-                                       {"DestroyObjects", "GoToLevelMenu"}});
+    PauseParts parts = BuildPauseMenu({.canvas = *b.canvas,
+                                       .art = *b.art,
+                                       .data = b.menuData,
+                                       .loader = *b.loader,
+                                       .level = b.manager,
+                                       .drivingInterface = hud,
+                                       .leaveTarget = b.manager,
+                                       .leaveHandlers = {"DestroyObjects", "GoToLevelMenu"}});
     b.settingsTab = &parts.settingsTab;
 }
 
 // The in-level settings on the pause menu's settings tab.
 void BuildSettings(MapBuild& b) {
-    // The controls sit on the pause menu's tab; the component on a node that is always live,
-    // so the stored audio and driving settings are applied when the level starts.
-    auto& settings = ui::Node(*b.canvas, "InLevelSettings", {{0, 0}, {0, 0}})
-                         .AddComponent<kestrion::SettingMenu>();
-    BuildSettingsControls(*b.settingsTab, settings, *b.art);
-    settings.GPmusic = b.music;
-    settings.BackMusic1 = b.ambience1;
-    settings.BackMusic2 = b.ambience2;
-    if (engine::Transform* gears = b.canvas->transform().Find("Hud/Controls/Gears")) {
-        settings.AutoGearPanel = &gears->Find("Automatic")->gameObject();
-        settings.ManalGearPanel = &gears->Find("Manual")->gameObject();
-    }
-    b.manager->SettingMenuScript = settings;
+    b.manager->SettingMenuScript = BuildInLevelSettings(*b.canvas, *b.settingsTab, *b.art,
+                                                        {b.music, b.ambience1, b.ambience2});
 }
 
 } // namespace

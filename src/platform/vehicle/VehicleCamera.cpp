@@ -38,6 +38,9 @@ KES_REFLECT(VehicleCamera) {
     t.Field("orbitPitchMax", &VehicleCamera::orbitPitchMax);
     t.Field("orbitDistance", &VehicleCamera::orbitDistance);
     t.Field("orbitSmoothing", &VehicleCamera::orbitSmoothing);
+    t.Field("orbitReadsPointer", &VehicleCamera::orbitReadsPointer);
+    t.Field("orbitYaw", &VehicleCamera::orbitYaw);
+    t.Field("orbitPitch", &VehicleCamera::orbitPitch);
     t.Handler("NextView", &VehicleCamera::NextView);
     t.Handler("ResetView", &VehicleCamera::ResetView);
 }

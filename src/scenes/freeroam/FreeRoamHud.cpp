@@ -14,25 +14,6 @@ using engine::GameObject;
 
 namespace {
 
-constexpr char kPauseMenuType[] = "PauseManu";
-
-// The pause menu of the scene, whichever object carries it, opened by its handler's name.
-void OpenPauseMenu(engine::Engine& engine) {
-    bool opened = false;
-    engine.world().ForEachObject(
-        [&](GameObject& go) {
-            engine::Component* pause = go.GetComponentByName(kPauseMenuType);
-            if (!pause) return true;
-            if (const engine::HandlerInfo* h = pause->Type().FindHandler("OpenPauseMenu")) {
-                h->invoke(*pause, 0);
-                opened = true;
-            }
-            return false;
-        },
-        true);
-    if (!opened) engine.log().Info("No pause menu in this scene");
-}
-
 void BuildTopBar(GameObject& hud, const FreeRoamUi& ui) {
     const DrivingLook& look = ui.look;
     kestrion::FreeRoamManager& m = ui.manager;
@@ -67,13 +48,6 @@ void BuildButtons(GameObject& hud, const FreeRoamUi& ui, DrivingPads& pads) {
     GameObject& column = ui::Node(hud, "Buttons", {{510, 120}, {230, 300}});
     HudButton(column, ui.look, "HornButton", "horn", {-55, 100}, {&m, "PlayHorn", {}});
     BuildDrivingButtons(column, ui.look, pads);
-    engine::Button& pause =
-        ui::Button(column, "PauseButton", ui.design.Text("pause"), {{55, 100}, {104, 64}},
-                   ui.look.hud.Colour("hudButton"), ui.look.art.ui.Colour("text"), {});
-    if (engine::Transform* label = pause.transform().Find("Label"))
-        label->gameObject().GetComponent<engine::Text>()->fontSize = 22;
-    engine::Engine* engine = &hud.engine();
-    pause.onClick.AddListener([engine](const engine::Value&) { OpenPauseMenu(*engine); });
 }
 
 void AddLeaveButton(GameObject& parent, const FreeRoamUi& ui, ui::Place place) {

@@ -1,6 +1,7 @@
 // Free-roam scene build, one step a frame: the frame (drone, controller, loader, canvas, look
 // and sounds), the ground's plan, the ground, the scenery, the tracks, the stations and start
-// points, the interface, the driving controls and the loading overlay.
+// points, the interface, the pause menu with the in-level settings and the photo panel, the
+// driving controls and the loading overlay.
 #include "scenes/freeroam/FreeRoamScene.h"
 
 #include "flow/FreeRoamManager.h"
@@ -20,6 +21,8 @@
 #include "scenes/ui/AdPlacements.h"
 #include "scenes/ui/DesktopControlsBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
+#include "scenes/ui/PauseMenuBuilder.h"
+#include "scenes/ui/SettingsControlsBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 #include <optional>
@@ -42,7 +45,9 @@ struct FreeRoamBuild {
     kestrion::QuadQupterController* drone = nullptr;
     kestrion::LoadingLevel* loader = nullptr;
     std::shared_ptr<engine::AudioClip> refillClip;
+    engine::AudioSource* music = nullptr;
     FreeRoamHudParts parts;
+    MenuData menuData;
 
     FreeRoamPlaces Places() const { return {design, *ground, *trackArt}; }
     FreeRoamUi Ui() const { return {{*canvas, *art, hud, design.map}, design, *manager, *loader}; }
@@ -88,7 +93,7 @@ void BuildFrame(engine::Scene& scene, FreeRoamBuild& b) {
     GameObject& sounds = scene.CreateObject("FreeRoamSounds");
     b.manager->CurrentHorn = AddSoundSource(sounds, "Horn", clips.Horn(0));
     b.manager->Horns = clips.Horns();
-    AddSoundSource(sounds, "Music", clips.Get(Sound::DrivingMusic), true, 0.2f);
+    b.music = &AddSoundSource(sounds, "Music", clips.Get(Sound::DrivingMusic), true, 0.2f);
     b.refillClip = clips.Get(Sound::RewardJingle);
 }
 
@@ -119,6 +124,26 @@ void BuildRefuelVideo(engine::Scene& scene, FreeRoamBuild& b) {
     b.parts.videoButton->onClick.Bind(video, "ReqAndShow");
 }
 
+// The pause menu over the driving interface, with the in-level settings on its tab; leaving
+// cleans up as the interface's own way back to the menu does.
+void BuildPause(FreeRoamBuild& b) {
+    b.menuData = LoadMenuData(b.canvas->engine());
+    engine::Transform* hud = b.canvas->transform().Find("Hud");
+    PauseParts parts = BuildPauseMenu({.canvas = *b.canvas,
+                                       .art = *b.art,
+                                       .data = b.menuData,
+                                       .loader = *b.loader,
+                                       .freeRoam = b.manager,
+                                       .drone = b.drone,
+                                       .drivingInterface = hud ? &hud->gameObject() : nullptr,
+                                       .pauseButton = kPauseButton,
+                                       .leaveTarget = b.manager,
+                                       .leaveHandlers = {"DestroyObjects"}});
+    if (engine::Transform* label = b.canvas->transform().Find("Hud/PauseButton/Label"))
+        label->gameObject().GetComponent<engine::Text>()->fontSize = 22;
+    BuildInLevelSettings(*b.canvas, parts.settingsTab, *b.art, {.music = b.music});
+}
+
 void AttachControls(engine::Scene& scene, FreeRoamBuild& b) {
     kestrion::TouchControls& controls = AttachDrivingControls(scene, b.parts.pads);
     BuildDesktopControls(*b.canvas, controls, *b.art, b.hud);
@@ -147,6 +172,7 @@ std::vector<engine::BuildStep> FreeRoamScenePlan() {
         [b](engine::Scene& scene) {
             BuildInterface(*b);
             BuildRefuelVideo(scene, *b);
+            BuildPause(*b);
         },
         [b](engine::Scene& scene) { AttachControls(scene, *b); },
         [b](engine::Scene&) { BuildLoadingOverlay(*b->canvas, *b->art, *b->loader); },

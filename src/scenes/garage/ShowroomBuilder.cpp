@@ -113,7 +113,7 @@ void BuildLights(GameObject& set, const GarageData& data) {
     light.color = {1, 0.97f, 0.92f, 1};
 }
 
-void BuildCamera(GameObject& set, kestrion::SportiMenuManager&, const GarageData& data) {
+void BuildCamera(GameObject& set, kestrion::MenuManager& menu, const GarageData& data) {
     GameObject& spot = set.CreateChild("CarSpot");
     spot.transform().SetPosition(kCarCentre);
     GameObject& rig = set.CreateChild("GarageCamera");
@@ -135,6 +135,11 @@ void BuildCamera(GameObject& set, kestrion::SportiMenuManager&, const GarageData
     orbit.GlobalDistance = c.GlobalDistance;
     orbit.ZoomSpeed = c.ZoomSpeed;
     orbit.smoothTime = c.smoothTime;
+    // The photo filters' colour grading, at the blend the photo panel's slider starts from; it
+    // shows nothing until photo mode picks a filter.
+    auto& grading = rig.AddComponent<engine::ColorGrading>();
+    grading.blend = 0.5f;
+    menu.Amply = grading;
     // Placed where its first orbit step will put it, so the first frame already shows the car.
     rig.transform().SetPosition(rig.transform().rotation() * Vector3{0, 0, -c.GlobalDistance} +
                                 kCarCentre);
@@ -152,7 +157,7 @@ void BuildGarageShowroom(engine::Scene& scene, kestrion::MenuManager& menu) {
     BuildFloor(set, data);
     BuildWall(set, data);
     BuildLights(set, data);
-    BuildCamera(set, garage, data);
+    BuildCamera(set, menu, data);
     set.SetActive(false);
     menu.Garage = set;
     menu.spmANAGER = garage;

@@ -3,7 +3,9 @@
 #include "scenes/ui/PauseMenuBuilder.h"
 
 #include "flow/GamePlayMAnager.h"
+#include "foundation/RotateSpace.h"
 #include "platform/engine/Engine.h"
+#include "platform/physics/ScreenCollider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/menu/MenuArt.h"
@@ -36,6 +38,8 @@ PauseParts BuildPauseMenu(const PauseSetup& s) {
     auto& pause = s.canvas.AddComponent<kestrion::PauseManu>();
     pause.IsFreeRoam = s.level == nullptr;
     pause.Gpmanager = s.level;
+    pause.FRManager = s.freeRoam;
+    pause.Drone = s.drone;
     pause.TelegramLink = data.links.telegram;
     pause.InstagramLink = data.links.instagram;
     pause.ContactEmail = data.links.contactEmail;
@@ -50,8 +54,9 @@ PauseParts BuildPauseMenu(const PauseSetup& s) {
     // The pause button opens the menu; a key or pad button made to press it closes it again
     // (the open menu covers the button from the pointer).
     GameObject& buttonParent = s.drivingInterface ? *s.drivingInterface : s.canvas;
-    ui::Button(buttonParent, "PauseButton", data.Text("pause"), {{-330, 328}, {140, 52}},
-               look.Colour("panelLight"), text, {&pause, "TogglePauseMenu", {}});
+    pause.PauseButton = ui::Button(buttonParent, "PauseButton", data.Text("pause"), s.pauseButton,
+                                   look.Colour("panelLight"), text, {&pause, "TogglePauseMenu", {}})
+                            .gameObject();
 
     ui::Overlay menu =
         ui::MakeOverlay(s.canvas, "PauseMenu", {{0, -20}, {1240, 660}}, look.Colour("panelSolid"));
@@ -132,14 +137,22 @@ PauseParts BuildPauseMenu(const PauseSetup& s) {
     pause.SettingMenuPanel = settings;
     pause.TabButtonAction(0);
 
-    // The picture's look on the scene camera, off until photo mode.
+    // The picture's look and photo mode's orbit view on the scene camera, off until photo mode.
     if (vehicle::VehicleCamera* camera = SceneCamera(s.canvas.scene())) {
         pause.RCCCam = camera;
         auto& grading = camera->gameObject().AddComponent<engine::ColorGrading>();
         grading.SetEnabled(false);
         pause.Amply = grading;
+        auto& orbit = camera->gameObject().AddComponent<kestrion::PhotoOrbitCamera>();
+        orbit.RCCCam = camera;
+        orbit.SetEnabled(false);
+        pause.PhotoOrbit = orbit;
     }
     PhotoPanel photo = BuildPhotoPanel(s.canvas, s.art, data, pause, false);
+    // The open middle of the panel, between the sliders, the shutter and the filters.
+    GameObject& area = photo.root.CreateChild("RotateSpace");
+    area.tag = kestrion::kRotateSpaceTag;
+    area.AddComponent<engine::ScreenCollider2D>().rect = {340, 110, 740, 540};
     photo.root.SetActive(false);
     pause.PhotoGraphiMenu = photo.root;
     pause.DarkSlider = photo.darkSlider;

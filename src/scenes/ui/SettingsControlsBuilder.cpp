@@ -10,6 +10,7 @@ namespace scenes {
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
+using kestrion::SettingMenu;
 using kestrion::SettingsPage;
 
 namespace {
@@ -131,6 +132,21 @@ void BuildSettingsControls(GameObject& page, SettingsPage& handlers, const Scene
     GameObject& vibration = b.Row("Vibration", kLeftColumn, -170);
     b.RowTitle(vibration, ui.Text("vibration"));
     b.Switch(vibration, "VibreationSet", -60, h.VibrateeOnImage, h.VibrateeOffImage);
+}
+
+SettingMenu& BuildInLevelSettings(GameObject& canvas, GameObject& tab, const SceneArt& art,
+                                  const InLevelSounds& sounds) {
+    auto& settings =
+        ui::Node(canvas, "InLevelSettings", {{0, 0}, {0, 0}}).AddComponent<kestrion::SettingMenu>();
+    BuildSettingsControls(tab, settings, art);
+    settings.GPmusic = sounds.music;
+    settings.BackMusic1 = sounds.ambience1;
+    settings.BackMusic2 = sounds.ambience2;
+    if (engine::Transform* gears = canvas.transform().Find("Hud/Controls/Gears")) {
+        settings.AutoGearPanel = &gears->Find("Automatic")->gameObject();
+        settings.ManalGearPanel = &gears->Find("Manual")->gameObject();
+    }
+    return settings;
 }
 
 } // namespace scenes
