@@ -1,6 +1,7 @@
 // A level in a real window driven from the keyboard and from a game controller: a key press
 // for each action of the driving screen reaches its handler, and so does a button of a
 // controller attached as an SDL virtual joystick, whose sticks and triggers steer and drive.
+#include "VirtualController.h"
 #include "VirtualDisplay.h"
 #include "levelrun/LevelRunFixture.h"
 
@@ -30,8 +31,7 @@ protected:
         Frames(2);
     }
     void TearDown() override {
-        if (joystick) SDL_JoystickClose(joystick);
-        if (virtualIndex >= 0) SDL_JoystickDetachVirtual(virtualIndex);
+        pad.reset();
         backend.reset();
         run.reset();
     }
@@ -55,26 +55,11 @@ protected:
         Key(SDL_KEYUP, code);
         Frames(1);
     }
-    // A controller as SDL sees a real one: game-controller layout, all axes and buttons.
     bool AttachController() {
-        virtualIndex =
-            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                      SDL_CONTROLLER_BUTTON_MAX, 0);
-        if (virtualIndex < 0) return false;
-        joystick = SDL_JoystickOpen(virtualIndex);
-        // A trigger's raw axis runs from -32768 (let go) to 32767 (pulled all the way).
-        if (joystick)
-            for (auto trigger : {SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT})
-                SDL_JoystickSetVirtualAxis(joystick, trigger, -32768);
-        Frames(3); // the arrival reaches the backend, which opens it as a game controller
-        return joystick && SDL_IsGameController(virtualIndex);
+        pad = std::make_unique<desktop_test::VirtualController>(*backend);
+        return pad->Attach();
     }
-    void TapButton(SDL_GameControllerButton button) {
-        SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
-        Frames(1);
-        SDL_JoystickSetVirtualButton(joystick, button, SDL_RELEASED);
-        Frames(1);
-    }
+    void TapButton(SDL_GameControllerButton button) { pad->Tap(button); }
 
     // The actions of the driving screen, with what shows that each reached its handler.
     struct Action {
@@ -118,8 +103,7 @@ protected:
 
     std::unique_ptr<LevelRun> run;
     std::unique_ptr<desktop::DesktopBackend> backend;
-    SDL_Joystick* joystick = nullptr;
-    int virtualIndex = -1;
+    std::unique_ptr<desktop_test::VirtualController> pad;
 };
 
 TEST_F(DrivingControlsWindow, AKeyPressForEachActionReachesItsHandler) {
@@ -136,13 +120,13 @@ TEST_F(DrivingControlsWindow, AGameControllerSteersDrivesAndReachesEachHandler) 
     ASSERT_TRUE(AttachController()) << SDL_GetError();
     auto& controls = run->Get<kestrion::TouchControls>();
 
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, -16384);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pad->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, -16384);
+    pad->SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
     Frames(2);
     EXPECT_NEAR(controls.current().steer, -0.5f, 0.02f);
     EXPECT_NEAR(controls.current().throttle, 1.f, 0.01f);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 0);
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+    pad->SetAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    pad->SetAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
     Frames(2);
     EXPECT_EQ(controls.current().throttle, 0.f);
 

@@ -105,6 +105,16 @@ void GamepadInput::WriteAxes(engine::Input& input) const {
     input.SetAxis("GamepadBoost", boost);
 }
 
+engine::Vector2 GamepadInput::LeftStick() const {
+    auto norm = [](Sint16 v) { return std::max(-1.f, static_cast<float>(v) / 32767.f); };
+    for (SDL_GameController* c : controllers_) {
+        engine::Vector2 stick{norm(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX)),
+                              -norm(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY))};
+        if (std::max(std::fabs(stick.x), std::fabs(stick.y)) >= kStickDeadZone) return stick;
+    }
+    return {};
+}
+
 bool GamepadInput::Rumble(int64_t milliseconds) {
     bool any = false;
     Uint32 ms = static_cast<Uint32>(std::clamp<int64_t>(milliseconds, 0, 5000));

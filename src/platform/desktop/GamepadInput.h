@@ -28,6 +28,9 @@ public:
                 const std::function<void(engine::PadButton, bool)>& setButton);
     // Writes the held axes; all zero without a controller.
     void WriteAxes(engine::Input& input) const;
+    // The left stick of the first controller held off centre (beyond the dead zone), -1..1
+    // each way with up positive; zero without one.
+    engine::Vector2 LeftStick() const;
     size_t connected() const { return controllers_.size(); }
     // Shakes every pad that can; false when none could.
     bool Rumble(int64_t milliseconds);

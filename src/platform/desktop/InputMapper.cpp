@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace desktop {
 
 using engine::Key;
@@ -97,7 +100,8 @@ void InputMapper::SetKey(Key key, bool down) {
 }
 
 void InputMapper::SetPadButton(engine::PadButton button, bool down) {
-    if (down && !input_.padHeld.count(button)) input_.padDown.insert(button);
+    if (down && !input_.padHeld.count(button) && !NavigatePad(button))
+        input_.padDown.insert(button);
     if (down)
         input_.padHeld.insert(button);
     else
@@ -125,6 +129,51 @@ void InputMapper::Navigate(Key key) {
     default:
         break;
     }
+}
+
+bool InputMapper::NavigatePad(engine::PadButton button) {
+    using engine::PadButton;
+    if (pointer_.DrivingScreenShown()) return false;
+    switch (button) {
+    case PadButton::DpadUp:
+        pointer_.MoveFocus({0, 1});
+        return true;
+    case PadButton::DpadDown:
+        pointer_.MoveFocus({0, -1});
+        return true;
+    case PadButton::DpadLeft:
+        pointer_.MoveFocus({-1, 0});
+        return true;
+    case PadButton::DpadRight:
+        pointer_.MoveFocus({1, 0});
+        return true;
+    case PadButton::A:
+        // Without a focus the first press shows where it starts.
+        if (!pointer_.PressFocused()) pointer_.MoveFocus({});
+        return true;
+    case PadButton::B:
+        input_.keysDown.insert(Key::Escape);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void InputMapper::NavigateByStick() {
+    constexpr float kPush = 0.5f;
+    constexpr uint64_t kFirstRepeatMs = 400, kRepeatMs = 160;
+    Vector2 stick = gamepad_.LeftStick();
+    Vector2 direction;
+    if (std::max(std::fabs(stick.x), std::fabs(stick.y)) >= kPush)
+        direction = std::fabs(stick.x) > std::fabs(stick.y) ? Vector2{stick.x > 0 ? 1.f : -1.f, 0}
+                                                            : Vector2{0, stick.y > 0 ? 1.f : -1.f};
+    const uint64_t now = SDL_GetTicks64();
+    const bool fresh = direction.x != stickDirection_.x || direction.y != stickDirection_.y;
+    stickDirection_ = direction;
+    if (direction.x == 0 && direction.y == 0) return;
+    if (!fresh && now < stickRepeatAtMs_) return;
+    stickRepeatAtMs_ = now + (fresh ? kFirstRepeatMs : kRepeatMs);
+    if (!pointer_.DrivingScreenShown()) pointer_.MoveFocus(direction);
 }
 
 bool InputMapper::Handle(const SDL_Event& e) {
@@ -234,6 +283,7 @@ bool InputMapper::Handle(const SDL_Event& e) {
 
 void InputMapper::EndFrame() {
     gamepad_.WriteAxes(input_);
+    if (gamepad_.connected() > 0) NavigateByStick();
 }
 
 } // namespace desktop

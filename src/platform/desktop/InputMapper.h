@@ -4,7 +4,9 @@
 // 0.1 (so a one-pixel move is a tenth of a unit and a brisk flick a few units), up positive. Keys
 // map onto engine::Key, game-controller buttons onto engine::PadButton; while a text field has
 // focus the keyboard types into it instead. Tab moves the
-// button focus, the arrows move it too in menus, Enter presses the focused button.
+// button focus, the arrows move it too in menus, Enter presses the focused button. While no car
+// is driven a game controller's d-pad and left stick move the focus, A presses it and B goes
+// back as Escape does; the game sees none of those presses then.
 #pragma once
 
 #include "platform/desktop/GamepadInput.h"
@@ -12,6 +14,7 @@
 #include "platform/desktop/UiPointer.h"
 #include "platform/desktop/Viewport.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <unordered_set>
@@ -47,6 +50,10 @@ private:
     void SetPadButton(engine::PadButton button, bool down);
     // Tab, the arrows and Enter on the interface's focus.
     void Navigate(engine::Key key);
+    // A controller button on the interface; false when it is the game's.
+    bool NavigatePad(engine::PadButton button);
+    // The left stick moves the focus once per push, and again while held.
+    void NavigateByStick();
     engine::Vector2 ToReference(float windowX, float windowY) const;
 
     engine::Input& input_;
@@ -57,6 +64,8 @@ private:
     int windowWidth_ = 1280, windowHeight_ = 720;
     std::map<long long, int> fingerIds_; // SDL finger -> touch id
     bool toggleFullscreen_ = false;
+    engine::Vector2 stickDirection_;
+    uint64_t stickRepeatAtMs_ = 0;
 };
 
 } // namespace desktop

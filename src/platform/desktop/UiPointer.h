@@ -38,6 +38,10 @@ public:
     bool PressFocused();
     // The arrows move the focus once there is one, or while no car is driven.
     bool ArrowsMoveFocus() const;
+    // A car is driven while the driving controls are live and their gas pedal is uncovered; a
+    // pause menu, a result panel or photo mode over it hands the game controller's d-pad, stick,
+    // A and B to the interface.
+    bool DrivingScreenShown() const;
     // Held down by a pointer that is still over it: drawn pressed.
     bool IsPressed(const engine::Button& button) const;
 

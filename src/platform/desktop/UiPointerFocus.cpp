@@ -1,7 +1,7 @@
 // Keyboard and gamepad focus on the interface's buttons: only a button a click could reach (live,
 // pressable, on screen and top-most at its centre) takes the focus, so an open panel keeps the
 // focus inside it. Tab follows the reading order (top to bottom, right to left); the arrows go
-// to the nearest button that way.
+// to the nearest button that way. Whether a car is being driven decides who gets the arrows.
 #include "platform/desktop/UiPointer.h"
 
 #include "platform/desktop/UiTree.h"
@@ -55,17 +55,32 @@ engine::Button* UiPointer::focusedButton() const {
 }
 
 bool UiPointer::ArrowsMoveFocus() const {
-    if (focusedButton()) return true;
-    // Without a focus the arrows belong to the car while one is driven.
-    bool driving = false;
+    return focusedButton() || !DrivingScreenShown();
+}
+
+bool UiPointer::DrivingScreenShown() const {
+    vehicle::TouchControls* controls = nullptr;
     engine_.world().ForEachObject(
         [&](engine::GameObject& go) {
-            auto* controls = go.GetComponent<vehicle::TouchControls>();
-            driving = controls && controls->isActiveAndEnabled();
-            return !driving;
+            auto* c = go.GetComponent<vehicle::TouchControls>();
+            if (c && c->isActiveAndEnabled()) controls = c;
+            return controls == nullptr;
         },
         false);
-    return !driving;
+    if (!controls) return false;
+    engine::RectTransform* gas = controls->gasButton.get();
+    if (!gas) return true; // nothing on screen to be covered
+    engine::GameObject& pedal = gas->gameObject();
+    if (!pedal.activeInHierarchy()) return false;
+    std::vector<UiNode> nodes = CollectUi(engine_.world());
+    auto at = std::find_if(nodes.begin(), nodes.end(),
+                           [&](const UiNode& n) { return n.object == &pedal; });
+    if (at == nodes.end()) return false;
+    const UiNode* hit =
+        HitTest(nodes, {at->rect.x + at->rect.width * 0.5f, at->rect.y + at->rect.height * 0.5f});
+    for (const engine::Transform* t = hit ? &hit->object->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &pedal) return true;
+    return false;
 }
 
 void UiPointer::FocusNext(bool backwards) {
