@@ -25,7 +25,8 @@ BodyKitCategory::BodyKitCategory(SportiMenuManager& garage, const BodyKitMember&
       member_(member) {}
 
 bool BodyKitCategory::OffersCar(int car) const {
-    return car >= 0 && car < 16 && (member_.offeredCars >> car & 1u) != 0;
+    return car >= SportiMenuManager::kFirstCar && car <= SportiMenuManager::kLastCar &&
+           (member_.offeredCars >> car & 1u) != 0;
 }
 
 // --- Variants ---------------------------------------------------------------------------
