@@ -47,7 +47,7 @@ engine::GameObject* BodyKitCategory::Variant(int id) const {
 }
 
 void BodyKitCategory::Check(int id) {
-    if (id == member_.noneItem) {
+    if (IsNone(id)) {
         // The empty choice is always bought and fitted.
         prefs().SetInt(member_.keys.fitted(car()), id);
         prefs().SetInt(member_.keys.bought(id, car()), kBoughtMark);
@@ -57,12 +57,22 @@ void BodyKitCategory::Check(int id) {
     if (engine::GameObject* shown = Variant(id)) shown->SetActive(true);
 }
 
+bool BodyKitCategory::IsVariant(int id) const {
+    if (IsNone(id)) return true;
+    int count = member_.variants ? member_.count : static_cast<int>(garage.SpecialItemObj.size());
+    return id >= 0 && id < count;
+}
+
 int BodyKitCategory::FittedItem() const {
     std::string key = member_.keys.fitted(car());
     int item = prefs().GetInt(key);
     int none = member_.noneItem >= 0 ? member_.noneItem : 0;
-    // An absent key, or one that names no item, reads as the member's default.
-    return prefs().HasKey(key) && IsItem(item) ? item : none;
+    if (!prefs().HasKey(key)) return none;
+    if (IsVariant(item)) return item;
+    // A key that names no item reads as the member's default, and says so.
+    Log(key + " holds " + std::to_string(item) + ", which is no item: item " +
+        std::to_string(none) + " is shown");
+    return none;
 }
 
 // --- Car 10 -----------------------------------------------------------------------------

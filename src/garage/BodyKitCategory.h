@@ -96,6 +96,9 @@ protected:
 private:
     engine::GameObject* Variant(int id) const;
     int VariantCount() const;
+    // An item of the member: a variant it walks, or its "none".
+    bool IsVariant(int id) const;
+    bool IsNone(int id) const { return member_.noneItem >= 0 && id == member_.noneItem; }
     void ShowCar10Parts(int id);
     void ShowCategoryButton(bool offered);
     void CallGarage(const char* handler, int argument);

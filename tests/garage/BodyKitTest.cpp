@@ -341,9 +341,15 @@ TEST(BodyKit, AStoredItemOutsideItsRangeReadsAsTheDefault) {
         for (const Member& m : kRigMembers)
             EXPECT_EQ(rig.ShownVariant(13, m), 0) << m.data.item;
         EXPECT_EQ(rig.ShownSpecial(), -1) << "none";
+        EXPECT_TRUE(rig.LogHas("RoofBoxIsBuyed13 holds " + std::to_string(stored) +
+                               ", which is no item: item 0 is shown"));
     }
-    rig.Call("FrontBumpersCheck", 40); // a stray id from a script shows nothing, breaks nothing
-    EXPECT_EQ(rig.ShownVariant(13, kRigMembers[0]), -1);
+    // Stray ids from a script show nothing and store nothing.
+    for (int stray : {40, -1}) {
+        rig.Call("FrontBumpersCheck", stray);
+        EXPECT_EQ(rig.ShownVariant(13, kRigMembers[0]), -1);
+        EXPECT_EQ(rig.prefs().GetInt(keys::FrontBumpersIsBuyed(13)), 99) << "kept as stored";
+    }
 }
 
 TEST(Horns, ChoosingPlaysBuyingFitsAndTheCarKeepsTheLastBought) {
