@@ -67,10 +67,14 @@ void SetColor(engine::Engine& engine, const std::string& key, engine::Color colo
 }
 
 engine::Color GetColor(engine::Engine& engine, const std::string& key) {
-    if (!engine.prefs().HasKey(key)) return engine::Color::Clear();
+    return ReadColor(engine, key).value_or(engine::Color::Clear());
+}
+
+std::optional<engine::Color> ReadColor(engine::Engine& engine, const std::string& key) {
+    if (!engine.prefs().HasKey(key)) return std::nullopt;
     std::vector<float> f = ReadFloatList(engine, key);
-    if (f.size() < 4) return engine::Color::Clear();
-    return {f[0], f[1], f[2], f[3]};
+    if (f.size() < 4) return std::nullopt;
+    return engine::Color{f[0], f[1], f[2], f[3]};
 }
 
 } // namespace kestrion

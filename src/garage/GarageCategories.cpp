@@ -3,12 +3,15 @@
 
 #include "garage/BodyKitMembers.h"
 #include "garage/BrakeUpCategory.h"
+#include "garage/CarBodyColorCategory.h"
+#include "garage/CarRimColorCategory.h"
 #include "garage/EngineUpCategory.h"
 #include "garage/HornSoundCategory.h"
 #include "garage/RimsCategory.h"
 #include "garage/SteerAngleCategory.h"
 #include "garage/WheelSuspentionCategory.h"
 #include "garage/WheelWidthCategory.h"
+#include "garage/WindowColorCategory.h"
 
 namespace kestrion {
 
@@ -31,7 +34,7 @@ using AllCategories =
     CategoryList<RimsCategory, WheelWidthCategory, WheelSuspentionCategory, EngineUpCategory,
                  BrakeUpCategory, SteerAngleCategory, FrontBumpersCategory, RearBumpersCategory,
                  SideSkirtCategory, RoofBoxCategory, LightBarCategory, SpecialItemCategory,
-                 HornSoundCategory>;
+                 HornSoundCategory, CarBodyColorCategory, CarRimColorCategory, WindowColorCategory>;
 
 } // namespace
 

@@ -83,7 +83,9 @@ KES_REFLECT(HsvColorPicker) {
 }
 
 void HsvColorPicker::Start() {
-    UpdateSliderMat();
+    // The creation step, unless the garage already bound and set up the picker: a second
+    // conversion would move the colour on again (the yellow stop is no pure yellow).
+    if (!_update) UpdateSliderMat();
 }
 
 void HsvColorPicker::Update() {

@@ -3,6 +3,7 @@
 #include "garage/SportiMenuManager.h"
 
 #include "foundation/ProfileKeys.h"
+#include "garage/BodyLook.h"
 #include "garage/GarageCategories.h"
 #include "garage/GarageCategory.h"
 #include "platform/engine/Engine.h"
@@ -88,6 +89,10 @@ KES_REFLECT(SportiMenuManager) {
     BindWalletField(t, "CoinTxt", &C::wallet, &CoinWallet::coinText);
     BindWalletField(t, "ErrorBoxtext", &C::wallet, &CoinWallet::dialogText);
     BindWalletField(t, "ErrorDAnim", &C::wallet, &CoinWallet::dialogAnimator);
+    t.Field("BodyColorIsColor", &C::BodyColorIsColor);
+    t.Field("CarsBody", &C::CarsBody);
+    t.Field("BodyTexturesColor", &C::BodyTexturesColor);
+    t.Field("CabinBlackMaterial", &C::CabinBlackMaterial);
     t.Handler("CarChange", &C::CarChange);
     t.Handler("CarInfo", &C::CarInfo);
     t.Handler("CarBuy", &C::CarBuy);
@@ -102,6 +107,8 @@ KES_REFLECT(SportiMenuManager) {
     t.Field("BlackColorBtn", &C::BlackColorBtn);
     t.Field("CarBodyColorBtn", &C::CarBodyColorBtn);
     t.Field("ZamyadIsLight", &C::ZamyadIsLight);
+    t.Handler("NissanCabinColorManager", &C::NissanCabinColorManager);
+    t.Handler("WranglerAngryColorCheck", &C::WranglerAngryColorCheck);
     ReflectGarageCategories(t);
 }
 
@@ -302,6 +309,14 @@ void SportiMenuManager::SportiChangeMenuSlide() {
         if (tab)
             if (auto* image = tab->gameObject().GetComponent<engine::Image>())
                 image->color = tab.get() == highlighted ? SelectMenuColor : DefultMenuColor;
+}
+
+void SportiMenuManager::NissanCabinColorManager(int num) {
+    BodyLook(*this).Cabin(num);
+}
+
+void SportiMenuManager::WranglerAngryColorCheck(int num) {
+    BodyLook(*this).Grille(num);
 }
 
 void SportiMenuManager::Notice(const std::string& message) {

@@ -79,6 +79,12 @@ public:
     engine::Ref<engine::GameObject> BlackColorBtn, CarBodyColorBtn;
     bool ZamyadIsLight = false; // set in the scene, read by nothing
 
+    // The body's look, shared by paint, decals and the cabin and grille that follow the body.
+    bool BodyColorIsColor = true; // the viewed car's body shows its paint, not a decal
+    std::vector<engine::Ref<engine::GameObject>> CarsBody;            // body mesh by car id
+    std::vector<std::shared_ptr<engine::Material>> BodyTexturesColor; // the decal materials
+    std::shared_ptr<engine::Material> CabinBlackMaterial;             // car 10's black cabin
+
     void Start() override;
 
     void CarChange(int Num);
@@ -89,6 +95,10 @@ public:
     void BuyCoin(int value) { wallet.BuyCoin(value); }
     void addcoin() { wallet.AddCoinDirect(1000); }
     void ErrorBoxWait() { wallet.ErrorBoxWait(); }
+    // Car 10's cabin: 0 body look, 1 black, 2 the stored choice, 3 again after the body changed.
+    void NissanCabinColorManager(int num);
+    // Car 13's grille: 3 the viewed body's look, 0 car 13's stored look.
+    void WranglerAngryColorCheck(int num);
     // The garage dialog with a message.
     void Notice(const std::string& message);
     // Refreshes (mode 2) every category there is, in the garage's order.

@@ -7,6 +7,7 @@
 #include "platform/physics/ScreenCollider2D.h"
 #include "platform/ui/PageView.h"
 #include "scenes/cars/CarCatalog.h"
+#include "scenes/cars/CarParts.h"
 #include "scenes/garage/GarageArt.h"
 #include "scenes/ui/ProgrammerArt.h"
 
@@ -206,6 +207,8 @@ void WireCars(const GarageUi& g) {
         s.CarModelTxt.push_back(car.model);
         s.CarsCoinValue.push_back(car.price);
     }
+    // The body meshes the paint and the decals go on.
+    if (g.menu.Cars) s.CarsBody = FindCarGarageParts(*g.menu.Cars).CarsBody;
 }
 
 } // namespace

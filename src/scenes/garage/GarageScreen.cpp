@@ -4,6 +4,7 @@
 #include "scenes/garage/BodyKitMenusBuilder.h"
 #include "scenes/garage/GarageData.h"
 #include "scenes/garage/GarageUi.h"
+#include "scenes/garage/PaintMenusBuilder.h"
 #include "scenes/garage/TuningMenusBuilder.h"
 
 namespace scenes {
@@ -13,6 +14,7 @@ void BuildGarageScreen(const MenuUi& m) {
     GarageUi ui = BuildGarageInterface(m.canvas, m.menu, m.art, data);
     BuildTuningMenus(ui);
     BuildBodyKitMenus(ui);
+    BuildPaintMenus(ui);
     BuildGarageAnimator(ui);
 }
 
