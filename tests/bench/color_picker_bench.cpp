@@ -1,7 +1,9 @@
 // One frame of a paint picker drag: the colour computed, the square's texture refilled, the
-// material written and the swatch tinted. Aim: well under 50 microseconds a step; the
-// picker's textures are built by Setup only, which the second benchmark shows for contrast.
+// material written and the swatch tinted; in the garage also car 10's cabin following the
+// body. Aim: well under 50 microseconds a step; the picker's textures are built by Setup
+// only, which the last benchmark shows for contrast.
 #include "garage/CUIColorPicker.h"
+#include "garage/SportiMenuManager.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -9,6 +11,8 @@
 #include "platform/engine/World.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/cars/CarFactory.h"
+#include "scenes/cars/CarParts.h"
 #include "scenes/garage/ColorPickerWidget.h"
 
 #include <benchmark/benchmark.h>
@@ -42,23 +46,48 @@ template <class Body> void WithPicker(benchmark::State& state, Body body) {
     std::filesystem::remove_all(profile);
 }
 
+// Presses on the hue bar and drags up and down it, one step a benchmark iteration.
+void DragHueBar(benchmark::State& s, engine::Engine& e, CUIColorPicker& picker) {
+    auto& in = e.input();
+    in.mousePosition = {860, 300}; // on the hue bar
+    in.mouseDown[0] = true;
+    picker.Update(); // idle sees the press
+    in.mouseDown[0] = false;
+    float y = 232;
+    for (auto _ : s) {
+        y = y >= 616 ? 232 : y + 1;
+        in.mousePosition = {860, y};
+        picker.Update();
+        benchmark::DoNotOptimize(picker.CarMat->GetColor("_BaseColor"));
+    }
+}
+
 void BM_PickerDragStep(benchmark::State& state) {
-    WithPicker(state, [](benchmark::State& s, engine::Engine& e, CUIColorPicker& picker) {
-        auto& in = e.input();
-        in.mousePosition = {860, 300}; // on the hue bar
-        in.mouseDown[0] = true;
-        picker.Update(); // idle sees the press
-        in.mouseDown[0] = false;
-        float y = 232;
-        for (auto _ : s) {
-            y = y >= 616 ? 232 : y + 1;
-            in.mousePosition = {860, y};
-            picker.Update();
-            benchmark::DoNotOptimize(picker.CarMat->GetColor("_BaseColor"));
-        }
-    });
+    WithPicker(state, DragHueBar);
 }
 BENCHMARK(BM_PickerDragStep)->Unit(benchmark::kMicrosecond);
+
+// The body picker of the garage on car 10's paint, whose cabin follows every step.
+void BM_BodyPickerDragStepInTheGarage(benchmark::State& state) {
+    WithPicker(state, [](benchmark::State& s, engine::Engine& e, CUIColorPicker& picker) {
+        engine::GameObject& cars = scenes::BuildCarContainer(e.world().activeScene());
+        auto& garage = e.world()
+                           .activeScene()
+                           .CreateObject("Garage")
+                           .AddComponent<kestrion::SportiMenuManager>();
+        garage.SetEnabled(false);
+        for (engine::Transform* car : cars.transform().children())
+            garage.Cars.emplace_back(car->gameObject());
+        scenes::CarGarageParts parts = scenes::FindCarGarageParts(cars);
+        garage.CarsBody = parts.CarsBody;
+        garage.SpecialItemObj = parts.SpecialItemObj;
+        picker.SPMmtl = garage;
+        picker.CarMat = garage.Cars[10]->GetComponent<kestrion::CarSportiManager>()->CarBody;
+        picker.UpdateSliderMat();
+        DragHueBar(s, e, picker);
+    });
+}
+BENCHMARK(BM_BodyPickerDragStepInTheGarage)->Unit(benchmark::kMicrosecond);
 
 void BM_PickerSetup(benchmark::State& state) {
     WithPicker(state, [](benchmark::State& s, engine::Engine&, CUIColorPicker& picker) {

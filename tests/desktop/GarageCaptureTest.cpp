@@ -6,6 +6,7 @@
 #include "flow/GameSceneFixture.h"
 #include "foundation/ProfileKeys.h"
 #include "garage/BodyKitMembers.h"
+#include "garage/CarBodyColorCategory.h"
 #include "garage/SportiMenuManager.h"
 #include "menu/MenuManager.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -119,6 +120,71 @@ TEST(GarageCapture, AFittedBodyKitShowsOnTheCar) {
         for (int x = 300; x < 980; x += 4)
             if (Difference(fitted->GetPixel(x, y), stock->GetPixel(x, y)) > 0.15f) ++changed;
     EXPECT_GT(changed, 400) << "the fitted parts change too little of the car";
+}
+
+// Pixels of the car's middle where blue clearly leads: the paint a test gives the body.
+int BluePixels(const engine::Texture2D& picture) {
+    int blue = 0;
+    for (int y = 260; y < 500; y += 4)
+        for (int x = 420; x < 860; x += 4) {
+            engine::Color c = picture.GetPixel(x, y);
+            if (c.b > c.r + 0.2f && c.b > c.g + 0.1f) ++blue;
+        }
+    return blue;
+}
+
+// The first car bought in blue through the paint shop, without reflection, then previewed at
+// full reflection: the body draws in the bought colour, and the reflection strength changes
+// how the painted body looks.
+TEST(GarageCapture, APaintedCarShowsItsColourAndItsReflection) {
+    KES_REQUIRE_DISPLAY();
+    testing_support::GameSceneEngine e;
+    e->prefs().SetInt(kestrion::keys::Coin, 5000);
+    desktop::DesktopBackend backend(*e, {.audio = false});
+    ASSERT_TRUE(backend.Open()) << backend.error();
+    e->scenes().LoadSceneNow(1);
+    for (int i = 0; i < 3; ++i)
+        backend.Step(1.0 / 60);
+    e.Get<kestrion::MenuManager>().ToGarageButton(0);
+    auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            backend.Step(1.0 / 60);
+    };
+    steps(40);
+    fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
+    fs::create_directories(dir);
+    auto factory = Capture(*e, backend, dir / "garage-factory-paint.png");
+    ASSERT_TRUE(factory);
+
+    auto& garage = e.Get<kestrion::SportiMenuManager>();
+    auto& body = *garage.Find<kestrion::CarBodyColorCategory>();
+    ASSERT_TRUE(body.CCPScript && body.slider);
+    garage.Type().FindHandler("CarBodyColorManager")->invoke(garage, engine::Value{0});
+    body.CCPScript->SetColor({0.1f, 0.3f, 0.95f, 1});
+    body.slider->SetValue(0);
+    garage.SportiBuySystem();
+    EXPECT_EQ(e->prefs().GetInt(kestrion::keys::Coin), 5000 - body.price);
+    steps(30); // the menu slides away
+    auto painted = Capture(*e, backend, dir / "garage-painted.png");
+    ASSERT_TRUE(painted);
+    EXPECT_LT(BluePixels(*factory), 20) << "the factory paint is red";
+    EXPECT_GT(BluePixels(*painted), 300) << "the bought blue does not show on the body";
+
+    garage.Type().FindHandler("CarBodyColorManager")->invoke(garage, engine::Value{0});
+    body.slider->SetValue(1);
+    steps(30);
+    auto shiny = Capture(*e, backend, dir / "garage-painted-shiny.png");
+    ASSERT_TRUE(shiny);
+    double change = 0;
+    int samples = 0;
+    for (int y = 260; y < 500; y += 4)
+        for (int x = 420; x < 860; x += 4) {
+            engine::Color c = painted->GetPixel(x, y);
+            if (c.b > c.r + 0.2f && c.b > c.g + 0.1f)
+                change += Difference(c, shiny->GetPixel(x, y)), ++samples;
+        }
+    ASSERT_GT(samples, 0);
+    EXPECT_GT(change / samples, 0.08) << "full reflection looks like none";
 }
 
 } // namespace
