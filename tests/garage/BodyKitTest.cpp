@@ -6,6 +6,7 @@
 #include "garage/GarageRig.h"
 #include "garage/HornSoundCategory.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/render/MeshRenderer.h"
 #include "scenes/cars/CarParts.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,24 @@ TEST(BodyKit, OnCar10TheLightBarRigAndTheCabinExcludeEachOther) {
     rig.Call("LightBar", 0); // another car never selects the rig
     EXPECT_TRUE(GetBool(*rig.e, keys::NissanIsLight));
     EXPECT_TRUE(rig10->activeSelf());
+}
+
+TEST(BodyKit, TheSpecialItemsRefreshBringsTheStoredCabinColourAndTheGrilleAlong) {
+    BodyKitRig rig;
+    rig.garage->CabinBlackMaterial = std::make_shared<engine::Material>("CabinBlack", "Paint");
+    rig.prefs().SetInt(keys::NissanCabinColor, 1);
+    rig.Start();
+    auto materialOf = [&](int entry) {
+        return rig.garage->SpecialItemObj[static_cast<size_t>(entry)]
+            ->GetComponent<engine::MeshRenderer>()
+            ->material();
+    };
+    rig.garage->SpecialItemObj[4]->GetComponent<engine::MeshRenderer>()->SetMaterial(
+        std::make_shared<engine::Material>("Stale", "Paint"));
+    rig.Category<SpecialItemCategory>().Manager(2);
+    EXPECT_EQ(materialOf(1), rig.garage->CabinBlackMaterial.get());
+    EXPECT_EQ(materialOf(2), rig.garage->CabinBlackMaterial.get());
+    EXPECT_EQ(materialOf(4), rig.Record(13).CarBody.get()) << "the grille takes the body's paint";
 }
 
 TEST(BodyKit, SpecialItemTenIsNoneAndFree) {
