@@ -97,16 +97,17 @@ std::vector<int> Entries(engine::Engine& engine, const json& data, const char* m
 void CabinButtons(const GarageUi& g, GameObject& menu) {
     const InterfaceData& look = g.art.ui;
     kestrion::SportiMenuManager& s = g.garage;
-    float x = -300;
-    for (auto [field, text, mode] :
-         {std::tuple{&s.BlackColorBtn, "cabinBlack", 1}, {&s.CarBodyColorBtn, "cabinBody", 0}}) {
-        engine::Button& button =
-            ui::Button(menu, field == &s.BlackColorBtn ? "BlackColorBtn" : "CarBodyColorBtn",
-                       g.data.Text(text), {{x, kSingleRow}, {170, 56}}, look.Colour("accent"),
-                       look.Colour("text"), {&s, "NissanCabinColorManager", mode});
+    // Left of the cabin's row of three items.
+    float x = -390;
+    for (auto [field, name, text, mode] :
+         {std::tuple{&s.BlackColorBtn, "BlackColorBtn", "cabinBlack", 1},
+          {&s.CarBodyColorBtn, "CarBodyColorBtn", "cabinBody", 0}}) {
+        engine::Button& button = ui::Button(
+            menu, name, g.data.Text(text), {{x, kSingleRow}, {150, 56}}, look.Colour("accent"),
+            look.Colour("text"), {&s, "NissanCabinColorManager", mode});
         button.gameObject().SetActive(false);
         *field = button.gameObject();
-        x -= 180;
+        x -= 160;
     }
 }
 
