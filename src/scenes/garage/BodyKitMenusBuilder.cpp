@@ -59,7 +59,8 @@ void Restrict(const GarageUi& g, BodyKitCategory& c, engine::Button& button) {
     const BodyKitMember& m = c.member();
     if (!m.buttonField) return;
     c.categoryButton = button;
-    engine::Button& cover = ui::Button(button.gameObject(), m.coverField, "", {{0, 0}, {166, 96}},
+    engine::Vector2 size = button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
+    engine::Button& cover = ui::Button(button.gameObject(), m.coverField, "", {{0, 0}, size},
                                        {0.05f, 0.05f, 0.06f, 0.72f}, g.art.ui.Colour("textDim"),
                                        {&g.garage, m.info.manager, 3});
     cover.gameObject().SetActive(false);
