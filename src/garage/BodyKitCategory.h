@@ -125,6 +125,7 @@ template <class T> void RegisterBodyKitMember(engine::TypeBuilder<T>& t, const B
                            [i](T& c) { return c.carMenus[i]; }),
                        std::function<void(T&, engine::Ref<engine::GameObject>)>(
                            [i](T& c, engine::Ref<engine::GameObject> v) { c.carMenus[i] = v; }));
+    // One member offers it, so the controller shows it once; both members run it.
     if (m.car10 == Car10Part::LightBarRig)
         t.Handler("CheckIsLight", static_cast<void (T::*)()>(&T::CheckIsLight));
 }
