@@ -27,4 +27,15 @@ engine::Color ColorFromJson(const json& value, engine::Color fallback) {
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), a};
 }
 
+float JsonNumber(const json& object, const char* key, float fallback) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+const json& JsonObject(const json& parent, const char* key) {
+    static const json empty = json::object();
+    auto it = parent.find(key);
+    return it != parent.end() && it->is_object() ? *it : empty;
+}
+
 } // namespace scenes

@@ -15,5 +15,9 @@ namespace scenes {
 nlohmann::json ReadAssetJson(engine::Engine& engine, const std::string& fileName);
 // [r, g, b] or [r, g, b, a]; `fallback` for anything else.
 engine::Color ColorFromJson(const nlohmann::json& value, engine::Color fallback);
+// The number under `key`; `fallback` when it is missing or no number.
+float JsonNumber(const nlohmann::json& object, const char* key, float fallback);
+// The object under `key`; an empty object when it is missing or no object.
+const nlohmann::json& JsonObject(const nlohmann::json& parent, const char* key);
 
 } // namespace scenes

@@ -35,18 +35,22 @@ float Difference(engine::Color a, engine::Color b) {
     return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
 }
 
+// The menu scene, then the garage once the menu's screen has slid away.
+void OpenGarage(testing_support::GameSceneEngine& e, desktop::DesktopBackend& backend) {
+    e->scenes().LoadSceneNow(1);
+    for (int i = 0; i < 3; ++i)
+        backend.Step(1.0 / 60);
+    e.Get<kestrion::MenuManager>().ToGarageButton(0);
+    for (int i = 0; i < 40; ++i)
+        backend.Step(1.0 / 60);
+}
+
 TEST(GarageCapture, TheViewedCarStandsOnTheShowroomFloor) {
     KES_REQUIRE_DISPLAY();
     testing_support::GameSceneEngine e;
     desktop::DesktopBackend backend(*e, {.audio = false});
     ASSERT_TRUE(backend.Open()) << backend.error();
-    e->scenes().LoadSceneNow(1);
-    for (int i = 0; i < 3; ++i)
-        backend.Step(1.0 / 60);
-    auto& menu = e.Get<kestrion::MenuManager>();
-    menu.ToGarageButton(0);
-    for (int i = 0; i < 40; ++i) // the menu's screen slides away
-        backend.Step(1.0 / 60);
+    OpenGarage(e, backend);
     fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
     fs::create_directories(dir);
     auto withCar = Capture(*e, backend, dir / "garage.png");
@@ -93,12 +97,7 @@ TEST(GarageCapture, AFittedBodyKitShowsOnTheCar) {
     }
     desktop::DesktopBackend backend(*e, {.audio = false});
     ASSERT_TRUE(backend.Open()) << backend.error();
-    e->scenes().LoadSceneNow(1);
-    for (int i = 0; i < 3; ++i)
-        backend.Step(1.0 / 60);
-    e.Get<kestrion::MenuManager>().ToGarageButton(0);
-    for (int i = 0; i < 40; ++i)
-        backend.Step(1.0 / 60);
+    OpenGarage(e, backend);
     fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
     fs::create_directories(dir);
     auto fitted = Capture(*e, backend, dir / "garage-body-kit.png");
@@ -142,15 +141,11 @@ TEST(GarageCapture, APaintedCarShowsItsColourAndItsReflection) {
     e->prefs().SetInt(kestrion::keys::Coin, 5000);
     desktop::DesktopBackend backend(*e, {.audio = false});
     ASSERT_TRUE(backend.Open()) << backend.error();
-    e->scenes().LoadSceneNow(1);
-    for (int i = 0; i < 3; ++i)
-        backend.Step(1.0 / 60);
-    e.Get<kestrion::MenuManager>().ToGarageButton(0);
+    OpenGarage(e, backend);
     auto steps = [&](int n) {
         for (int i = 0; i < n; ++i)
             backend.Step(1.0 / 60);
     };
-    steps(40);
     fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
     fs::create_directories(dir);
     auto factory = Capture(*e, backend, dir / "garage-factory-paint.png");

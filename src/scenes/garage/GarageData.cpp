@@ -17,20 +17,9 @@ std::vector<int> Ints(const json& value) {
     return out;
 }
 
-float Number(const json& object, const char* key, float fallback) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
 SliderRange Range(const json& object, SliderRange fallback) {
-    return {Number(object, "minValue", fallback.minValue),
-            Number(object, "maxValue", fallback.maxValue)};
-}
-
-const json& Object(const json& parent, const char* key) {
-    static const json empty = json::object();
-    auto it = parent.find(key);
-    return it != parent.end() && it->is_object() ? *it : empty;
+    return {JsonNumber(object, "minValue", fallback.minValue),
+            JsonNumber(object, "maxValue", fallback.maxValue)};
 }
 
 } // namespace
@@ -44,22 +33,22 @@ const std::string& GarageData::Text(const std::string& name) const {
 GarageData LoadGarageData(engine::Engine& engine) {
     json file = ReadAssetJson(engine, "garage.json");
     GarageData d;
-    d.enginePrices = Ints(Object(file, "engineUp").value("prices", json::array()));
-    d.engineLevels = Ints(Object(file, "engineUp").value("levels", json::array()));
-    d.brakePrices = Ints(Object(file, "brakeUp").value("prices", json::array()));
-    d.steerPrices = Ints(Object(file, "steerAngle").value("prices", json::array()));
-    d.rimPrices = Ints(Object(file, "rims").value("prices", json::array()));
+    d.enginePrices = Ints(JsonObject(file, "engineUp").value("prices", json::array()));
+    d.engineLevels = Ints(JsonObject(file, "engineUp").value("levels", json::array()));
+    d.brakePrices = Ints(JsonObject(file, "brakeUp").value("prices", json::array()));
+    d.steerPrices = Ints(JsonObject(file, "steerAngle").value("prices", json::array()));
+    d.rimPrices = Ints(JsonObject(file, "rims").value("prices", json::array()));
     if (d.engineLevels.size() != d.enginePrices.size() ||
         d.brakePrices.size() != d.enginePrices.size() ||
         d.steerPrices.size() != d.enginePrices.size())
         engine.log().Error("garage.json: the stage lists differ in length");
-    const json& suspension = Object(file, "suspension");
-    d.suspensionPrice = static_cast<int>(Number(suspension, "price", 0));
+    const json& suspension = JsonObject(file, "suspension");
+    d.suspensionPrice = static_cast<int>(JsonNumber(suspension, "price", 0));
     d.suspension = Range(suspension, d.suspension);
-    const json& width = Object(file, "width");
-    d.widthPrice = static_cast<int>(Number(width, "price", 0));
+    const json& width = JsonObject(file, "width");
+    d.widthPrice = static_cast<int>(JsonNumber(width, "price", 0));
     d.width = Range(width, d.width);
-    const json& camera = Object(file, "camera");
+    const json& camera = JsonObject(file, "camera");
     GarageCamera& c = d.camera;
     for (auto [key, field] : {std::pair{"xSpeed", &c.xSpeed},
                               {"ySpeed", &c.ySpeed},
@@ -72,16 +61,16 @@ GarageData LoadGarageData(engine::Engine& engine) {
                               {"smoothTime", &c.smoothTime},
                               {"pitch", &c.pitch},
                               {"yaw", &c.yaw}})
-        *field = Number(camera, key, *field);
-    const json& tabs = Object(file, "tabs");
+        *field = JsonNumber(camera, key, *field);
+    const json& tabs = JsonObject(file, "tabs");
     d.selectTab = ColorFromJson(tabs.value("SelectMenuColor", json()), d.selectTab);
     d.defaultTab = ColorFromJson(tabs.value("DefultMenuColor", json()), d.defaultTab);
-    const json& room = Object(file, "showroom");
+    const json& room = JsonObject(file, "showroom");
     d.floor = ColorFromJson(room.value("floor", json()), {0.2f, 0.2f, 0.22f, 1});
     d.wall = ColorFromJson(room.value("wall", json()), {0.1f, 0.1f, 0.12f, 1});
     d.ring = ColorFromJson(room.value("ring", json()), {0.95f, 0.56f, 0.12f, 1});
     d.sky = ColorFromJson(room.value("sky", json()), {0.07f, 0.08f, 0.1f, 1});
-    for (auto& [key, value] : Object(file, "texts").items())
+    for (auto& [key, value] : JsonObject(file, "texts").items())
         if (value.is_string()) d.texts[key] = value.get<std::string>();
     return d;
 }

@@ -7,21 +7,6 @@ namespace scenes {
 
 using nlohmann::json;
 
-namespace {
-
-float Number(const json& object, const char* key, float fallback) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_number() ? it->get<float>() : fallback;
-}
-
-const json& Object(const json& parent, const char* key) {
-    static const json empty = json::object();
-    auto it = parent.find(key);
-    return it != parent.end() && it->is_object() ? *it : empty;
-}
-
-} // namespace
-
 const std::string& PaintData::Text(const std::string& name) const {
     static const std::string missing;
     auto it = texts.find(name);
@@ -30,9 +15,9 @@ const std::string& PaintData::Text(const std::string& name) const {
 
 PaintData LoadPaintData(engine::Engine& engine) {
     json file = ReadAssetJson(engine, "garage.json");
-    const json& paint = Object(file, "paint");
+    const json& paint = JsonObject(file, "paint");
     PaintData d;
-    const json& prices = Object(paint, "prices");
+    const json& prices = JsonObject(paint, "prices");
     for (auto [key, field] :
          {std::pair{"body", &d.bodyPrice}, {"rims", &d.rimPrice}, {"windows", &d.windowPrice}}) {
         auto it = prices.find(key);
@@ -41,14 +26,14 @@ PaintData LoadPaintData(engine::Engine& engine) {
         else
             engine.log().Error(std::string("garage.json: no paint price for ") + key);
     }
-    const json& reflection = Object(paint, "reflection");
-    d.reflection = {Number(reflection, "minValue", d.reflection.minValue),
-                    Number(reflection, "maxValue", d.reflection.maxValue)};
+    const json& reflection = JsonObject(paint, "reflection");
+    d.reflection = {JsonNumber(reflection, "minValue", d.reflection.minValue),
+                    JsonNumber(reflection, "maxValue", d.reflection.maxValue)};
     d.factoryWindowTint =
         ColorFromJson(paint.value("factoryWindowTint", json()), d.factoryWindowTint);
     d.windowReflection = ColorFromJson(paint.value("windowReflection", json()), d.windowReflection);
     d.cabinBlack = ColorFromJson(paint.value("cabinBlack", json()), d.cabinBlack);
-    for (auto& [key, value] : Object(paint, "texts").items())
+    for (auto& [key, value] : JsonObject(paint, "texts").items())
         if (value.is_string()) d.texts[key] = value.get<std::string>();
     return d;
 }

@@ -18,40 +18,42 @@ using kestrion::PaintCategory;
 constexpr ui::Place kPicker{{-300, -6}, {240, 200}};
 constexpr float kSliderRow = 22, kButtonRow = -52;
 
-struct PaintMenu {
-    GameObject& menu;
-    GameObject& picker;
+// How one paint category's menu is made: its title and strip label, its price, its slider.
+struct PaintMenuSpec {
+    const char* text; // the key of its title in the paint texts
+    int price;
+    int slot; // in the strip's personal section
+    const char* sliderName;
+    const char* sliderHandler;
 };
 
-// The menu with its picker widget, reflection slider and reset button; the caller puts the
-// picker component on the widget.
-PaintMenu Menu(const GarageUi& g, const PaintData& paint, PaintCategory& category,
-               const CategoryInfo& info, const std::string& title, const char* sliderName,
-               const char* sliderHandler) {
+// The category's menu with its picker, reflection slider, factory and random colour buttons,
+// and its button in the strip; returns the picker, bound to the garage.
+template <class Picker, class Category>
+Picker& PaintMenu(const GarageUi& g, const PaintData& paint, Category& category,
+                  const PaintMenuSpec& spec) {
     const InterfaceData& look = g.art.ui;
-    GameObject& menu = g.CategoryMenu(info, title);
-    GameObject& picker = garage::ColorPickerWidget(menu, "ColorPicker", kPicker);
-    ui::Label(menu, std::string(sliderName) + "Label", paint.Text("reflection"),
+    const CategoryInfo& info = Category::kInfo;
+    category.price = spec.price;
+    GameObject& menu = g.CategoryMenu(info, paint.Text(spec.text));
+    auto& picker = garage::ColorPickerWidget(menu, "ColorPicker", kPicker).AddComponent<Picker>();
+    picker.SPMmtl = g.garage;
+    ui::Label(menu, std::string(spec.sliderName) + "Label", paint.Text("reflection"),
               {{470, kSliderRow}, {200, 40}}, 26, look.Colour("text"),
               engine::TextAnchor::MiddleRight);
     engine::Slider& slider =
-        ui::Slider(menu, sliderName, {{90, kSliderRow}, {480, 28}}, paint.reflection.minValue,
+        ui::Slider(menu, spec.sliderName, {{90, kSliderRow}, {480, 28}}, paint.reflection.minValue,
                    paint.reflection.maxValue, PaintCategory::kStandardReflection,
                    look.Colour("sliderBack"), look.Colour("sliderFill"));
-    ui::OnChange(slider, {&g.garage, sliderHandler, {}});
+    ui::OnChange(slider, {&g.garage, spec.sliderHandler, {}});
     category.slider = slider;
-    ui::Button(menu, "FactoryColor", paint.Text("factoryColour"), {{400, kButtonRow}, {240, 52}},
-               look.Colour("panelLight"), look.Colour("text"), {&g.garage, info.manager, 3});
-    return {menu, picker};
-}
-
-template <class Picker>
-Picker& AddPicker(const GarageUi& g, const PaintData& paint, const PaintMenu& m) {
-    auto& picker = m.picker.AddComponent<Picker>();
-    picker.SPMmtl = g.garage;
-    ui::Button(m.menu, "RandomColor", paint.Text("randomColour"), {{130, kButtonRow}, {240, 52}},
-               g.art.ui.Colour("panelLight"), g.art.ui.Colour("text"),
-               {&picker, "SetRandomColor", {}});
+    auto button = [&](const char* name, const char* text, float x, const ui::Call& call) {
+        ui::Button(menu, name, paint.Text(text), {{x, kButtonRow}, {240, 52}},
+                   look.Colour("panelLight"), look.Colour("text"), call);
+    };
+    button("FactoryColor", "factoryColour", 400, {&g.garage, info.manager, 3});
+    button("RandomColor", "randomColour", 130, {&picker, "SetRandomColor", {}});
+    g.StripButton(GarageUi::kPersonal, spec.slot, paint.Text(spec.text), info);
     return picker;
 }
 
@@ -71,28 +73,18 @@ void BuildPaintMenus(const GarageUi& g) {
     garage.CabinBlackMaterial->SetFloat(PaintCategory::kReflectionProperty, 0.3f);
 
     auto& body = *garage.Find<kestrion::CarBodyColorCategory>();
-    body.price = paint.bodyPrice;
-    PaintMenu bodyMenu = Menu(g, paint, body, body.kInfo, paint.Text("body"), "ReflectionSlider",
-                              "ChangeReflectColor");
-    body.CCPScript = AddPicker<kestrion::CUIColorPicker>(g, paint, bodyMenu);
-    g.StripButton(GarageUi::kPersonal, 0, paint.Text("body"), body.kInfo);
-
+    body.CCPScript = PaintMenu<kestrion::CUIColorPicker>(
+        g, paint, body, {"body", paint.bodyPrice, 0, "ReflectionSlider", "ChangeReflectColor"});
     auto& rim = *garage.Find<kestrion::CarRimColorCategory>();
-    rim.price = paint.rimPrice;
-    PaintMenu rimMenu = Menu(g, paint, rim, rim.kInfo, paint.Text("rims"), "RimReflectionSlider",
-                             "ChangeRimReflectColor");
-    rim.RimCCPScript = AddPicker<kestrion::CUIColorPicker>(g, paint, rimMenu);
-    g.StripButton(GarageUi::kPersonal, 1, paint.Text("rims"), rim.kInfo);
-
+    rim.RimCCPScript = PaintMenu<kestrion::CUIColorPicker>(
+        g, paint, rim, {"rims", paint.rimPrice, 1, "RimReflectionSlider", "ChangeRimReflectColor"});
     auto& window = *garage.Find<kestrion::WindowColorCategory>();
-    window.price = paint.windowPrice;
     window.CarWindowDefault =
         Paint("CarWindowDefault", "Glass", "_DiffuseColor", paint.factoryWindowTint);
     window.WindowColorReflect = paint.windowReflection;
-    PaintMenu windowMenu = Menu(g, paint, window, window.kInfo, paint.Text("windows"),
-                                "WindowReflectionSlider", "ChangeWindowReflectColor");
-    window.WindowCCPScript = AddPicker<kestrion::CUIColorPickerWin>(g, paint, windowMenu);
-    g.StripButton(GarageUi::kPersonal, 2, paint.Text("windows"), window.kInfo);
+    window.WindowCCPScript = PaintMenu<kestrion::CUIColorPickerWin>(
+        g, paint, window,
+        {"windows", paint.windowPrice, 2, "WindowReflectionSlider", "ChangeWindowReflectColor"});
 }
 
 } // namespace scenes
