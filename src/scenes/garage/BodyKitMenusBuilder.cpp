@@ -161,12 +161,6 @@ void HornMenu(const GarageUi& g, const json& data, int slot) {
     g.StripButton(GarageUi::kBody, slot, info.caption, info);
 }
 
-const json& Object(const json& parent, const char* key) {
-    static const json empty = json::object();
-    auto it = parent.find(key);
-    return it != parent.end() && it->is_object() ? *it : empty;
-}
-
 } // namespace
 
 void BuildBodyKitMenus(const GarageUi& g) {
@@ -179,14 +173,14 @@ void BuildBodyKitMenus(const GarageUi& g) {
         s.ZamyadCabin = parts.ZamyadCabin;
     }
     json file = ReadAssetJson(s.engine(), "garage.json");
-    const json& kit = Object(file, "bodyKit");
+    const json& kit = JsonObject(file, "bodyKit");
     RigMemberMenu(g, *s.Find<kestrion::FrontBumpersCategory>(), kit, 0);
     RigMemberMenu(g, *s.Find<kestrion::RearBumpersCategory>(), kit, 1);
     RigMemberMenu(g, *s.Find<kestrion::SideSkirtCategory>(), kit, 2);
     RigMemberMenu(g, *s.Find<kestrion::RoofBoxCategory>(), kit, 3);
     RigMemberMenu(g, *s.Find<kestrion::LightBarCategory>(), kit, 4);
     SpecialMenu(g, *s.Find<kestrion::SpecialItemCategory>(), kit, 5);
-    HornMenu(g, Object(file, "horns"), 6);
+    HornMenu(g, JsonObject(file, "horns"), 6);
 }
 
 } // namespace scenes
