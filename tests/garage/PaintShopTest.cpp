@@ -303,4 +303,22 @@ TEST(PaintShop, EachCategoryAndCarKeepsItsOwnPaint) {
               100000 - PaintRig::kBodyPrice - PaintRig::kRimPrice - PaintRig::kWindowPrice);
 }
 
+TEST(PaintShop, SteppingToAnotherCarWithTheMenuOpenPaintsThatCar) {
+    PaintRig rig;
+    rig.SetCoins(5000);
+    rig.Start();
+    rig.Call("CarBodyColorManager", 0);
+    Color first = rig.BodyColor(0);
+    rig.Call("CarChange", 0);
+    EXPECT_EQ(rig.AnimValue("ColorMenuAnim"), 2) << "the menu stays open";
+    EXPECT_EQ(rig.body.CCPScript->CarMat, rig.Record(1).CarBody);
+    rig.DragOnHueBar(*rig.body.CCPScript, 4);
+    rig.DragOnSquare(*rig.body.CCPScript, 1, 1);
+    rig.Call("SportiBuySystem");
+    ExpectColor({0, 0, 1, 1}, GetColor(*rig.e, keys::BodyBuyedColor(1)), "car 1 bought blue");
+    ExpectColor(first, rig.BodyColor(0), "car 0 untouched", 0.01f);
+    EXPECT_EQ(rig.prefs().GetInt(keys::BodyColorIsBuy(0)), 2);
+    EXPECT_EQ(rig.Coins(), 5000 - PaintRig::kBodyPrice);
+}
+
 } // namespace
