@@ -4,11 +4,14 @@
 #include "garage/BodyKitMembers.h"
 #include "garage/BrakeUpCategory.h"
 #include "garage/CarBodyColorCategory.h"
+#include "garage/CarBodyTextureCategory.h"
 #include "garage/CarRimColorCategory.h"
 #include "garage/EngineUpCategory.h"
+#include "garage/FlagTextureCategory.h"
 #include "garage/HornSoundCategory.h"
 #include "garage/RimsCategory.h"
 #include "garage/SteerAngleCategory.h"
+#include "garage/TireTextureCategory.h"
 #include "garage/WheelSuspentionCategory.h"
 #include "garage/WheelWidthCategory.h"
 #include "garage/WindowColorCategory.h"
@@ -34,7 +37,8 @@ using AllCategories =
     CategoryList<RimsCategory, WheelWidthCategory, WheelSuspentionCategory, EngineUpCategory,
                  BrakeUpCategory, SteerAngleCategory, FrontBumpersCategory, RearBumpersCategory,
                  SideSkirtCategory, RoofBoxCategory, LightBarCategory, SpecialItemCategory,
-                 HornSoundCategory, CarBodyColorCategory, CarRimColorCategory, WindowColorCategory>;
+                 HornSoundCategory, CarBodyColorCategory, CarRimColorCategory, WindowColorCategory,
+                 CarBodyTextureCategory, TireTextureCategory, FlagTextureCategory>;
 
 } // namespace
 

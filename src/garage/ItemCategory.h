@@ -48,10 +48,10 @@ protected:
 
     bool IsItem(int id) const { return id >= 0 && id < static_cast<int>(prices.size()); }
     bool IsItemBought(int id) const { return IsBought(keys_.bought(id, car())); }
-
-private:
+    // "0" and no buy button for a bought item, else its price and the buy button.
     void ShowItemPrice(int id) const;
 
+private:
     ItemKeys keys_;
     Rules rules_;
 };

@@ -4,17 +4,21 @@
 
 #include "foundation/ProfileKeys.h"
 #include "garage/BrakeUpCategory.h"
+#include "garage/CarBodyTextureCategory.h"
 #include "garage/EngineUpCategory.h"
+#include "garage/FlagTextureCategory.h"
 #include "garage/GarageCategory.h"
 #include "garage/RimsCategory.h"
 #include "garage/SportiMenuManager.h"
 #include "garage/SteerAngleCategory.h"
+#include "garage/TireTextureCategory.h"
 #include "garage/WheelSuspentionCategory.h"
 #include "garage/WheelWidthCategory.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/engine/Engine.h"
 #include "platform/prefs/PrefStore.h"
 #include "scenes/cars/CarFactory.h"
+#include "scenes/cars/CarParts.h"
 #include "support/TestEngine.h"
 
 #include <memory>
@@ -192,6 +196,36 @@ private:
         stages(Category<BrakeUpCategory>(), "BrakeUp");
         stages(Category<SteerAngleCategory>(), "SteerAngle");
         Category<EngineUpCategory>().EngineUp_Levels = {0, 10, 20, 30, 40};
+        WireLooks();
+    }
+
+    // Four decals, three treads and three flags on the cars' own bodies, tyres and flags.
+    void WireLooks() {
+        using namespace kestrion;
+        scenes::CarGarageParts parts = scenes::FindCarGarageParts(*cars);
+        garage->CarsBody = parts.CarsBody;
+        auto& decals = Category<CarBodyTextureCategory>();
+        for (int i = 0; i < 4; ++i)
+            garage->BodyTexturesColor.push_back(
+                std::make_shared<engine::Material>("Decal" + std::to_string(i), "Paint"));
+        decals.prices = {500, 600, 700, 800};
+        decals.locks = Objects("TexturesLock", 4);
+        auto pictures = [](const std::string& name, int n) {
+            std::vector<std::shared_ptr<engine::Texture2D>> out;
+            for (int i = 0; i < n; ++i)
+                out.push_back(std::make_shared<engine::Texture2D>(4, 4, name + std::to_string(i)));
+            return out;
+        };
+        auto& treads = Category<TireTextureCategory>();
+        treads.TireTextures = pictures("Tread", 3);
+        treads.prices = {0, 200, 300};
+        treads.locks = Objects("TiresLock", 3);
+        treads.CarTireMaterial = parts.CarTireMaterial;
+        auto& flags = Category<FlagTextureCategory>();
+        flags.FlagTextures = pictures("Flag", 3);
+        flags.prices = {300, 350, 400};
+        flags.locks = Objects("FlagsLock", 3);
+        flags.FlagsObject = parts.FlagsObject;
     }
 };
 

@@ -14,6 +14,7 @@ KES_REFLECT(Material) {
     t.Property<float>(
         "_ReflectionColor", [](Material& m) { return m.GetFloat("_ReflectionColor"); },
         [](Material& m, float v) { m.SetFloat("_ReflectionColor", v); });
+    t.Property<Texture2D*>("mainTexture", [](Material& m) { return m.mainTexture().get(); });
 }
 
 } // namespace engine

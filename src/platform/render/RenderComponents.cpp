@@ -7,6 +7,7 @@ namespace engine {
 
 KES_REFLECT(MeshRenderer) {
     t.Field("castShadows", &MeshRenderer::castShadows);
+    t.Property<Material*>("material", [](MeshRenderer& r) { return r.material(); });
 }
 KES_REFLECT(TextMesh) {
     t.Field("text", &TextMesh::text);

@@ -10,11 +10,12 @@
 #include "platform/vehicle/CarAssembly.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/cars/CarBodyBuilder.h"
+#include "scenes/cars/CarFlag.h"
+#include "scenes/cars/CarLooks.h"
 #include "scenes/cars/CarModels.h"
 #include "scenes/cars/CarParts.h"
 #include "scenes/cars/CarShapes.h"
 #include "scenes/cars/CarSpecialItems.h"
-#include "scenes/cars/CarTones.h"
 #include "scenes/cars/PlateBuilder.h"
 
 #include <algorithm>
@@ -105,27 +106,6 @@ void Renderer(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh
     carshapes::AddRenderer(parent.CreateChild(name), std::move(mesh), std::move(material));
 }
 
-// A whip flag at the rear corner; the garage shows it when one is fitted.
-GameObject& BuildFlag(GameObject& model, const CarAnchors& a,
-                      const std::shared_ptr<Material>& cloth,
-                      const std::shared_ptr<Material>& trim) {
-    using namespace carshapes;
-    GameObject& flag = model.CreateChild(kFlagName);
-    flag.transform().SetLocalPosition(a.flagFoot);
-    auto pole = NewMesh("FlagPole");
-    Tube(*pole, {0, 0, 0}, {0, 1.35f, 0}, 0.012f, 6, tones::kBlack);
-    Finish(*pole);
-    Renderer(flag, "Pole", pole, trim);
-    auto sheet = NewMesh("FlagCloth");
-    Vector3 a0{0, 1.02f, -0.01f}, a1{0, 1.02f, -0.47f}, a2{0, 1.32f, -0.47f}, a3{0, 1.32f, -0.01f};
-    Quad(*sheet, a0, a1, a2, a3, Color::White(), {1, 0, 0});
-    Quad(*sheet, a0, a3, a2, a1, Color::White(), {-1, 0, 0});
-    Finish(*sheet);
-    Renderer(flag, "Cloth", sheet, cloth);
-    flag.SetActive(false);
-    return flag;
-}
-
 void RecordMaterials(kestrion::CarSportiManager& record, const CarMaterials& m) {
     record.CarBodyDefault = m.bodyDefault;
     record.CarBody = m.body;
@@ -180,7 +160,7 @@ void FitWheels(kestrion::CarSportiManager& record, const vehicle::CarAssembly& a
 CarFactory::CarFactory(engine::Engine& engine)
     : engine_(engine), catalog_(LoadCarCatalog(engine)), plate_(MakePlateMesh()),
       trim_(std::make_shared<Material>("CarTrim", "Lit")),
-      lamp_(std::make_shared<Material>("CarLamps", "Unlit")) {
+      lamp_(std::make_shared<Material>("CarLamps", "Unlit")), looks_(LoadCarLooks(engine)) {
     trim_->SetFloat("_ReflectionColor", 0.05f);
 }
 
@@ -220,7 +200,7 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
     RecordKit(record, BuildBodyKit(model, *recipe, anchors, kit_, kitMaterials,
                                    specials.lightBarRig, specials.lightBarAt));
     RecordPlates(record, BuildPlates(model, anchors, plate_, trim_, carId));
-    BuildFlag(model, anchors, m.flag, trim_);
+    GameObject& flag = BuildCarFlag(model, anchors.flagFoot, m.flag, trim_);
 
     // The vehicle kit's parts: body, controller, wheel colliders and the visual wheels it poses.
     vehicle::CarTuning tuning = entry.tuning;
@@ -236,6 +216,9 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
                                      Vector3{0, 0, entry.size.axleShift});
     WheelLook look{tuning.wheelRadius, tuning.wheelWidth, entry.size.rimRadius, m.tyre, m.rim};
     FitWheels(record, assembly, tuning, look, wheels_);
+    engine::Transform* paint = model.transform().Find(kBodyPaintName);
+    FitStoredLooks(engine_, carId, looks_,
+                   {paint ? &paint->gameObject() : nullptr, m.tyre, m.flag, &flag});
     return car;
 }
 

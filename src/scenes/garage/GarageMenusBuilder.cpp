@@ -49,16 +49,18 @@ engine::Button& GarageUi::StripButton(Section section, int slot, const std::stri
 
 std::vector<engine::Ref<GameObject>>
 GarageUi::ItemRow(GameObject& menu, const char* handler, int first, int count, float y,
-                  const std::function<std::string(int id)>& label) const {
+                  const std::function<std::string(int id)>& label,
+                  const std::function<std::shared_ptr<engine::Sprite>(int id)>& picture) const {
     std::vector<int> ids;
     for (int i = 0; i < count; ++i)
         ids.push_back(first + i);
-    return ItemRow(menu, handler, ids, y, label);
+    return ItemRow(menu, handler, ids, y, label, picture);
 }
 
 std::vector<engine::Ref<GameObject>>
 GarageUi::ItemRow(GameObject& menu, const char* handler, const std::vector<int>& ids, float y,
-                  const std::function<std::string(int id)>& label) const {
+                  const std::function<std::string(int id)>& label,
+                  const std::function<std::shared_ptr<engine::Sprite>(int id)>& picture) const {
     const InterfaceData& look = art.ui;
     std::vector<engine::Ref<GameObject>> locks;
     auto padlock = art::Padlock();
@@ -71,6 +73,9 @@ GarageUi::ItemRow(GameObject& menu, const char* handler, const std::vector<int>&
         engine::Button& item = ui::Button(
             menu, std::string(handler) + std::to_string(id), label(id), {{x, y}, {kItemWidth, 56}},
             look.Colour("panelLight"), look.Colour("text"), {&garage, handler, id});
+        if (auto sprite = picture ? picture(id) : nullptr)
+            ui::Picture(item.gameObject(), "Picture", {{0, 0}, {kItemWidth - 8, 48}}, sprite)
+                .raycastTarget = false;
         engine::Image& lock =
             ui::Panel(item.gameObject(), "Lock", {{0, 0}, {kItemWidth, 56}}, {0, 0, 0, 0.55f});
         lock.raycastTarget = false; // a locked item can still be looked at

@@ -2,6 +2,7 @@
 #include "scenes/garage/GarageScreen.h"
 
 #include "scenes/garage/BodyKitMenusBuilder.h"
+#include "scenes/garage/DecalMenusBuilder.h"
 #include "scenes/garage/GarageData.h"
 #include "scenes/garage/GarageUi.h"
 #include "scenes/garage/PaintMenusBuilder.h"
@@ -15,6 +16,7 @@ void BuildGarageScreen(const MenuUi& m) {
     BuildTuningMenus(ui);
     BuildBodyKitMenus(ui);
     BuildPaintMenus(ui);
+    BuildDecalMenus(ui);
     BuildGarageAnimator(ui);
 }
 

@@ -35,15 +35,17 @@ struct GarageUi {
     engine::Button& StripButton(Section section, int slot, const std::string& label,
                                 const kestrion::CategoryInfo& info) const;
     // A row of item buttons in a menu for items first .. first + count - 1, each calling
-    // `handler` with its item id and labelled by `label`, with a lock overlay over every one
-    // (returned in order).
+    // `handler` with its item id and labelled by `label` (or showing `picture`, where given),
+    // with a lock overlay over every one (returned in order).
     std::vector<engine::Ref<engine::GameObject>>
     ItemRow(engine::GameObject& menu, const char* handler, int first, int count, float y,
-            const std::function<std::string(int id)>& label) const;
+            const std::function<std::string(int id)>& label,
+            const std::function<std::shared_ptr<engine::Sprite>(int id)>& picture = {}) const;
     // The same for the items `ids`, in that order.
     std::vector<engine::Ref<engine::GameObject>>
     ItemRow(engine::GameObject& menu, const char* handler, const std::vector<int>& ids, float y,
-            const std::function<std::string(int id)>& label) const;
+            const std::function<std::string(int id)>& label,
+            const std::function<std::shared_ptr<engine::Sprite>(int id)>& picture = {}) const;
 };
 
 // The garage interface on the menu's canvas, hidden until the player enters the garage, wired
