@@ -69,6 +69,16 @@ const Limit kLimits[] = {
     {"layouts.json", "roads.*.straightChance", Kind::Real, 0, 1},
     {"layouts.json", "roads.*.bumpHeight", Kind::Real, 0, 20},
     {"layouts.json", "roads.*.bumpWavelength", Kind::Real, 0.5, 10000},
+    {"layouts.json", "maps[].layouts[].features", Kind::Count, 0, 64},
+    {"layouts.json", "roads.*.features.*.lengthMetres", Kind::Real, 1, 10000},
+    {"layouts.json", "roads.*.features.*.height", Kind::Real, -100, 100},
+    {"layouts.json", "roads.*.features.*.spreadMetres", Kind::Real, 0, 1000},
+    {"layouts.json", "roads.*.features.*.fadeMetres", Kind::Real, 0, 1000},
+    {"layouts.json", "roads.*.features.*.grip", Kind::Real, 0, 10},
+    {"layouts.json", "roads.*.features.*.rollingResistance", Kind::Real, 0, 10},
+    {"layouts.json", "roads.*.features.*.ploughDrag", Kind::Real, 0, 10},
+    // Water over a car's axles is no ford.
+    {"layouts.json", "roads.*.features.*.waterDepth", Kind::Real, 0, 1},
     // The fifteen cars of the garage (car ids 0 to 14) and their bodies and driving values.
     {"cars.json", "cars", Kind::Count, 1, 15},
     {"cars.json", "cars[].price", Kind::Whole, 0, 100000000},

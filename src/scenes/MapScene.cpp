@@ -18,6 +18,7 @@
 #include "scenes/tracks/RouteGuideBuilder.h"
 #include "scenes/tracks/TerrainBuilder.h"
 #include "scenes/tracks/TrackBuilder.h"
+#include "scenes/tracks/TrackFeatures.h"
 #include "scenes/ui/DesktopControlsBuilder.h"
 #include "scenes/ui/LevelHudBuilder.h"
 #include "scenes/ui/LevelVideoBuilder.h"
@@ -104,9 +105,12 @@ std::optional<size_t> ChosenLayout(engine::Engine& engine, int map) {
 void PlanGround(engine::Scene& scene, MapBuild& b) {
     const float half = b.design.terrain.size() * 0.5f;
     b.tracks.clear();
-    for (const LayoutDesign& layout : b.design.layouts)
-        b.tracks.push_back(
-            PlanTrack(layout, b.design.Road(layout.kind), half, b.design.terrain.margin));
+    for (const LayoutDesign& layout : b.design.layouts) {
+        const RoadDesign& road = b.design.Road(layout.kind);
+        TrackLine& line =
+            b.tracks.emplace_back(PlanTrack(layout, road, half, b.design.terrain.margin));
+        PlaceFeatures(line, layout, road, b.design.CheckpointCount(layout.kind));
+    }
     std::optional<size_t> chosen = ChosenLayout(scene.engine(), b.map);
     if (chosen && *chosen < b.tracks.size())
         b.ground.emplace(b.design, std::vector<TrackLine>{b.tracks[*chosen]});

@@ -10,6 +10,7 @@
 #include "platform/physics/CollisionGroups.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ScreenCollider2D.h"
+#include "platform/physics/SurfacePatch.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -60,6 +61,8 @@ PhysicsWorld::~PhysicsWorld() {
         Remove(*b);
     for (ScreenCollider2D* s : screenColliders_)
         s->world_ = nullptr;
+    for (SurfacePatch* p : surfacePatches_)
+        p->world_ = nullptr;
 }
 
 void PhysicsWorld::SetGravity(Vector3 g) {

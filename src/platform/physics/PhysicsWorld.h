@@ -1,9 +1,11 @@
 // The per-engine physics service: a Bullet world (Y up, gravity -9.81) stepped once per engine
 // fixed step, then trigger and collision events dispatched to the components of both objects.
-// Also answers 3D ray casts and the 2D screen-space ray casts of pointer input.
+// Also answers 3D ray casts, the 2D screen-space ray casts of pointer input, and what the
+// ground is like to roll on at a point (from the enabled surface patches).
 #pragma once
 
 #include "platform/engine/Math.h"
+#include "platform/physics/GroundSurface.h"
 
 #include <cstdint>
 #include <limits>
@@ -26,6 +28,7 @@ class Collider;
 class Engine;
 class Rigidbody;
 class ScreenCollider2D;
+class SurfacePatch;
 
 struct RaycastHit {
     Vector3 point;
@@ -53,6 +56,10 @@ public:
                                       bool hitTriggers = false, const Rigidbody* ignore = nullptr);
     // The top-most enabled screen collider under a point in reference pixels.
     ScreenCollider2D* Raycast2D(Vector2 screenPoint) const;
+    // The ground at a point on it: firm and dry unless surface patches cover the point, whose
+    // grips multiply and whose rolling resistances and plough drags add, each by its weight there;
+    // the water is as deep as the deepest patch holding water over the point makes it.
+    GroundSurface SurfaceAt(Vector3 point) const;
 
     // One simulation step: sync moved objects, step Bullet, write poses back, send events.
     // The engine's fixed step calls it; tests and tools may too.
@@ -79,6 +86,8 @@ public:
     void Remove(Rigidbody& body);
     void Add(ScreenCollider2D& collider);
     void Remove(ScreenCollider2D& collider);
+    void Add(SurfacePatch& patch);
+    void Remove(SurfacePatch& patch);
     void MarkShapeDirty(Collider& collider);
     void MarkBodyDirty(Rigidbody& body);
     void RefreshBodyMode(Rigidbody& body);
@@ -118,6 +127,7 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<ScreenCollider2D*> screenColliders_;
+    std::vector<SurfacePatch*> surfacePatches_;
     std::vector<btActionInterface*> actions_;
     bool topologyDirty_ = false;
     bool shapesDirty_ = false;

@@ -5,6 +5,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshKit.h"
 #include "platform/vehicle/KitMeshes.h"
+#include "platform/vehicle/WheelSpray.h"
 
 namespace vehicle {
 
@@ -40,6 +41,7 @@ CarAssembly AssembleCar(GameObject& root, const CarTuning& tuning) {
     car.controller->wheelFR = car.wheels[1];
     car.controller->wheelRL = car.wheels[2];
     car.controller->wheelRR = car.wheels[3];
+    root.AddComponent<WheelSpray>().car = car.controller;
     ApplyCarTuning(car, tuning);
     return car;
 }
@@ -58,6 +60,7 @@ void ApplyCarTuning(const CarAssembly& car, const CarTuning& tuning) {
         w.damper = tuning.damper;
         w.targetPosition = tuning.targetPosition;
         w.grip = tuning.grip;
+        w.width = tuning.wheelWidth;
     }
     CarController& c = *car.controller;
     c.maxEngineTorque = tuning.maxEngineTorque;

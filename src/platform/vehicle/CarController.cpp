@@ -98,6 +98,9 @@ void CarController::AttachVehicle() {
     if (!vehicle_) {
         vehicle_ = std::make_unique<RaycastVehicle>(*body->bulletBody(), physics_->bullet(),
                                                     [this](float dt) { return StepDrive(dt); });
+        vehicle_->surfaceAt = [world = physics_](const btVector3& point) {
+            return world->SurfaceAt(FromBt(point));
+        };
         built_ = {};
     }
     // Bullet's default thresholds would put a car rolling at walking pace to sleep.
@@ -187,6 +190,7 @@ bool CarController::MatchWheels() {
     }
     vehicle_->bumpStiffness.assign(vehicle_->getNumWheels(), 0.f);
     vehicle_->bumpDamping.assign(vehicle_->getNumWheels(), 0.f);
+    vehicle_->wheelWidth.assign(vehicle_->getNumWheels(), 0.f);
     built_ = now;
     return vehicle_->getNumWheels() > 0;
 }
@@ -212,6 +216,7 @@ void CarController::SyncWheel(WheelCollider& wheel, int index, float massKg) {
     info.m_frictionSlip = wheel.grip;
     vehicle_->bumpStiffness[index] = wheel.spring * kBumpStiffnessShare;
     vehicle_->bumpDamping[index] = wheel.damper * 2;
+    vehicle_->wheelWidth[index] = wheel.width;
 }
 
 bool CarController::StepDrive(float dt) {
@@ -348,6 +353,9 @@ void CarController::PoseWheels() {
         w->posed_ = true;
         w->grounded_ = info.m_raycastInfo.m_isInContact;
         w->suspensionLength_ = info.m_raycastInfo.m_suspensionLength;
+        const auto& surfaces = vehicle_->surfaces;
+        w->surface_ =
+            w->index_ < int(surfaces.size()) ? surfaces[w->index_] : engine::GroundSurface{};
         w->rpm_ = info.m_deltaRotation / fixedDt * 60.f / (2 * engine::kPi);
         if (engine::Transform* model = w->wheelModel.get()) {
             model->SetPosition(w->worldPosition_);

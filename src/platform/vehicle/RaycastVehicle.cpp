@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vehicle {
 
@@ -41,7 +42,60 @@ void RaycastVehicle::updateAction(btCollisionWorld*, btScalar dt) {
     updateVehicle(dt);
 }
 
+namespace {
+constexpr btScalar kWaterDensity = 1000;   // kg/m^3
+constexpr btScalar kWheelWaterDrag = 0.6f; // drag coefficient of a tyre wading
+constexpr btScalar kPullPerGrip = 2;       // Bullet weighs a tyre's forward impulse by half
+} // namespace
+
+void RaycastVehicle::TakeGround(btScalar dt) {
+    btRigidBody& chassis = *getRigidBody();
+    const int n = getNumWheels();
+    surfaces.assign(n, {});
+    const btScalar massShare = n ? btScalar(1) / (chassis.getInvMass() * n) : 0;
+    const btScalar weightShare = massShare * chassis.getGravity().length();
+    for (int i = 0; i < n; ++i) {
+        btWheelInfo& wheel = m_wheelInfo[i];
+        if (!wheel.m_raycastInfo.m_isInContact) continue;
+        const engine::GroundSurface ground =
+            surfaceAt ? surfaceAt(wheel.m_raycastInfo.m_contactPointWS) : engine::GroundSurface{};
+        surfaces[i] = ground;
+        wheel.m_frictionSlip *= ground.grip;
+        // A tyre passes on no more pull than its grip on the ground allows under its load (along
+        // the wheel Bullet's friction ellipse holds twice what it holds across): where grip is
+        // short, a car that drives two wheels has half the pull of one that drives four. A
+        // tyre's grip follows its load more slowly than the spring does, so a wheel gone light
+        // over a hump keeps the grip of its share of the car's weight.
+        const btScalar load = std::max(wheel.m_wheelsSuspensionForce, weightShare);
+        const btScalar pull = kPullPerGrip * wheel.m_frictionSlip * load;
+        wheel.m_engineForce = std::clamp(wheel.m_engineForce, -pull, pull);
+        // The way the tyre rolls, along the ground.
+        const btVector3& normal = wheel.m_raycastInfo.m_contactNormalWS;
+        btVector3 rolling = wheel.m_worldTransform.getBasis().getColumn(getForwardAxis());
+        rolling -= normal * rolling.dot(normal);
+        if (rolling.length2() < 1e-6f) continue;
+        rolling.normalize();
+        btVector3 arm = wheel.m_raycastInfo.m_contactPointWS - chassis.getCenterOfMassPosition();
+        btScalar speed = chassis.getVelocityInLocalPoint(arm).dot(rolling);
+        // Ploughing through mud at speed holds back no more than hard braking would.
+        btScalar share =
+            ground.rollingResistance + std::min<btScalar>(ground.ploughDrag * speed * speed, 1);
+        btScalar force = share * wheel.m_wheelsSuspensionForce;
+        if (ground.waterDepth > 0) {
+            btScalar width = i < int(wheelWidth.size()) ? wheelWidth[i] : btScalar(0.25f);
+            btScalar wet = std::min<btScalar>(ground.waterDepth, 2 * wheel.m_wheelsRadius);
+            // Water thrown aside at speed: a tyre ploughing in holds back no more than hard
+            // braking on its load would.
+            force += std::min(0.5f * kWaterDensity * kWheelWaterDrag * width * wet * speed * speed,
+                              wheel.m_wheelsSuspensionForce);
+        }
+        btScalar impulse = std::min(force * dt, std::fabs(speed) * massShare);
+        if (impulse > 0) chassis.applyImpulse(rolling * (speed > 0 ? -impulse : impulse), arm);
+    }
+}
+
 void RaycastVehicle::updateFriction(btScalar dt) {
+    TakeGround(dt);
     // Bullet clamps a wheel at the top of its travel and stops pushing there; the bump stop
     // pushes on, and its load counts for the tyre's grip as the spring's does.
     btRigidBody& chassis = *getRigidBody();

@@ -15,11 +15,14 @@ KES_REFLECT(WheelCollider) {
     t.Field("damper", &WheelCollider::damper);
     t.Field("targetPosition", &WheelCollider::targetPosition);
     t.Field("grip", &WheelCollider::grip);
+    t.Field("width", &WheelCollider::width);
     t.Field("wheelModel", &WheelCollider::wheelModel);
     t.Property<bool>("isGrounded", [](WheelCollider& w) { return w.isGrounded(); });
     t.Property<float>("motorTorque", [](WheelCollider& w) { return w.motorTorque(); });
     t.Property<float>("brakeTorque", [](WheelCollider& w) { return w.brakeTorque(); });
     t.Property<float>("steerAngle", [](WheelCollider& w) { return w.steerAngle(); });
+    t.Property<float>("surfaceGrip", [](WheelCollider& w) { return w.surface().grip; });
+    t.Property<float>("waterDepth", [](WheelCollider& w) { return w.surface().waterDepth; });
 }
 
 bool WheelCollider::TakeSettingsChange() {

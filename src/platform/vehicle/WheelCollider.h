@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/GroundSurface.h"
 
 namespace vehicle {
 
@@ -23,6 +24,7 @@ public:
     // compressed (the car sits low).
     float targetPosition = 0.5f;
     float grip = 1.25f;
+    float width = 0.25f; // metres of tyre across: how much of it meets standing water
     engine::Ref<engine::Transform> wheelModel; // posed from this wheel each frame, if set
 
     // What the controller last did with this wheel.
@@ -33,6 +35,8 @@ public:
     float rpm() const { return rpm_; }
     // Suspension length from the mount to the wheel centre, metres.
     float suspensionLength() const { return suspensionLength_; }
+    // The ground it last stood on (firm and dry while it is off the ground).
+    const engine::GroundSurface& surface() const { return surface_; }
     // The wheel's centre and orientation in the world (spin and steering included).
     void GetWorldPose(engine::Vector3& position, engine::Quaternion& rotation) const;
     CarController* car() const { return car_; }
@@ -49,6 +53,7 @@ private:
     bool grounded_ = false;
     float motorTorque_ = 0, brakeTorque_ = 0, steerAngle_ = 0, rpm_ = 0;
     float suspensionLength_ = 0;
+    engine::GroundSurface surface_;
     engine::Vector3 worldPosition_;
     engine::Quaternion worldRotation_;
     bool posed_ = false;

@@ -25,6 +25,20 @@ RoadDesign ToRoad(const json& v) {
     r.straightChance = v.value("straightChance", r.straightChance);
     r.bumpHeight = v.value("bumpHeight", r.bumpHeight);
     r.bumpWavelength = v.value("bumpWavelength", r.bumpWavelength);
+    const json features = v.value("features", json::object());
+    for (auto& [kind, f] : features.items()) {
+        FeatureDesign d;
+        d.kind = kind;
+        d.lengthMetres = f.value("lengthMetres", d.lengthMetres);
+        d.height = f.value("height", d.height);
+        d.spreadMetres = f.value("spreadMetres", d.spreadMetres);
+        d.fadeMetres = f.value("fadeMetres", d.fadeMetres);
+        d.grip = f.value("grip", d.grip);
+        d.rollingResistance = f.value("rollingResistance", d.rollingResistance);
+        d.ploughDrag = f.value("ploughDrag", d.ploughDrag);
+        d.waterDepth = f.value("waterDepth", d.waterDepth);
+        r.features[kind] = d;
+    }
     return r;
 }
 
@@ -62,6 +76,7 @@ LayoutDesign ToLayout(const json& v) {
     l.coinGroups = v.value("coinGroups", l.coinGroups);
     l.obstacles = v.value("obstacles", l.obstacles);
     l.billboards = v.value("billboards", l.billboards);
+    l.features = v.value("features", l.features);
     return l;
 }
 

@@ -20,6 +20,25 @@ namespace scenes {
 
 enum class RoadKind { OffRoad, Rally };
 
+// A designed stretch of an off-road layout: the shape it gives the road and the ground there.
+// Climbs and crests rise, mud and fords sink; mud and fords have a ground of their own.
+struct FeatureDesign {
+    std::string kind;        // "climb", "crest", "mud" or "ford"
+    float lengthMetres = 40; // along the road
+    float height = 0;        // metres the road rises at the middle (negative: sinks)
+    float spreadMetres = 7;  // the shape holds fully this far from the centre line
+    float fadeMetres = 15;   // and fades out into the ground over this much more
+    float grip = 1;          // the ground's grip there (1: as anywhere)
+    float rollingResistance = 0;
+    float ploughDrag = 0; // see engine::GroundSurface
+    float waterDepth = 0; // metres of water over its lowest point (a ford)
+    // Whether it drives unlike the ground round it.
+    bool HasGround() const {
+        return grip != 1 || rollingResistance != 0 || ploughDrag != 0 || waterDepth > 0;
+    }
+    bool HasWater() const { return waterDepth > 0; }
+};
+
 struct RoadDesign {
     float halfWidth = 5;   // metres from the centre line to the road's edge
     float minRadius = 30;  // tightest bend
@@ -29,6 +48,8 @@ struct RoadDesign {
     float straightChance = 0.25f; // share of the pieces that are straights
     float bumpHeight = 0;         // metres, the road's own bumps (off-road ruts and humps)
     float bumpWavelength = 16;    // metres
+    // The designed stretches layouts of this kind can have, by kind.
+    std::map<std::string, FeatureDesign> features;
 };
 
 struct TerrainDesign {
@@ -64,6 +85,7 @@ struct LayoutDesign {
     int coinGroups = 4;
     int obstacles = 10;
     int billboards = 3;
+    std::vector<std::string> features; // designed stretches by kind, in order along the road
 };
 
 struct MapDesign {

@@ -54,6 +54,49 @@ constexpr float kShoulderMetres = 2.5f;
 // that slides off the road can get back, a short cut across country is a hard crawl.
 constexpr float kWildeningMetres = 30;
 
+// The designed stretches' shapes at each sample: how far they raise it (or sink it), and how
+// even they keep a road's own humps there (a ford's bed is even, so its water stands evenly).
+struct FeatureField {
+    std::vector<float> rise, calm;
+};
+
+FeatureField StampFeatures(const std::vector<TrackLine>& tracks, int n, float spacing, float half) {
+    const size_t count = static_cast<size_t>(n) * n;
+    FeatureField field{std::vector<float>(count, 0.f), std::vector<float>(count, 0.f)};
+    std::vector<float> nearest(count, 1e9f), along(count, 0.f);
+    std::vector<size_t> touched;
+    for (const TrackLine& track : tracks)
+        for (const TrackFeature& f : track.features) {
+            const float reach = f.design.spreadMetres + f.design.fadeMetres;
+            const int cells = static_cast<int>(std::ceil(reach / spacing));
+            touched.clear();
+            // Each sample takes the shape at the nearest point of the stretch's centre line.
+            for (float s = f.startMetres; s <= f.endMetres(); s += track.step) {
+                const Vector2 p = track.At(s);
+                int cx = static_cast<int>(std::lround((p.x + half) / spacing));
+                int cz = static_cast<int>(std::lround((p.y + half) / spacing));
+                for (int z = std::max(0, cz - cells); z <= std::min(n - 1, cz + cells); ++z)
+                    for (int x = std::max(0, cx - cells); x <= std::min(n - 1, cx + cells); ++x) {
+                        float d = (Vector2{x * spacing - half, z * spacing - half} - p).Length();
+                        size_t i = static_cast<size_t>(z) * n + x;
+                        if (d >= reach || d >= nearest[i]) continue;
+                        if (nearest[i] > 1e8f) touched.push_back(i);
+                        nearest[i] = d;
+                        along[i] = s;
+                    }
+            }
+            for (size_t i : touched) {
+                float beside = 1 - SmoothStep((nearest[i] - f.design.spreadMetres) /
+                                              std::max(f.design.fadeMetres, 0.1f));
+                field.rise[i] += f.Rise(along[i]) * beside;
+                if (f.design.HasWater())
+                    field.calm[i] = std::max(field.calm[i], f.Weight(along[i]) * beside);
+                nearest[i] = 1e9f;
+            }
+        }
+    return field;
+}
+
 } // namespace
 
 MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& tracks)
@@ -90,6 +133,7 @@ MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& trac
         }
     }
 
+    const FeatureField features = StampFeatures(tracks, n_, spacing_, half_);
     heights_.resize(count);
     roadWeight_.resize(count);
     const float offRoadEdge = design.offRoad.halfWidth + kShoulderMetres;
@@ -109,8 +153,8 @@ MapGround::MapGround(const MapDesign& design, const std::vector<TrackLine>& trac
             float ridge = SmoothStep(1 - edge / (t.margin * 0.85f));
             float h = Sum(hills, wx, wz) +
                       (Sum(knolls, wx, wz) + Sum(rough, wx, wz)) * roughness * (1 - onRoad) +
-                      Sum(humps, wx, wz) * onOffRoad * (1 - onRally) +
-                      ridge * (t.rimHeight + Sum(rim, wx, wz));
+                      Sum(humps, wx, wz) * onOffRoad * (1 - onRally) * (1 - features.calm[i]) +
+                      features.rise[i] + ridge * (t.rimHeight + Sum(rim, wx, wz));
             heights_[i] = h;
             roadWeight_[i] = onRoad;
         }

@@ -1,7 +1,8 @@
 // The ground of a map scene as numbers: one heightfield for all 18 layouts, broad hills that
 // every road follows, knolls and bumps away from the roads, off-road roads keeping humps of
-// their own and rally roads smoothed flat, and a ridge round the edge. Also how far each
-// height sample lies from the nearest road, which keeps scenery off the roads.
+// their own and rally roads smoothed flat, the designed stretches of the roads (climbs and crests
+// raised, mud hollows and ford beds sunk, a ford's bed even), and a ridge round the edge. Also how
+// far each height sample lies from the nearest road, which keeps scenery off the roads.
 #pragma once
 
 #include "scenes/tracks/MapData.h"

@@ -56,6 +56,10 @@ TrackArt MakeTrackArt(engine::Engine& engine, const MapDesign& design) {
     art.coin->SetColor("_BaseColor", {1, 0.82f, 0.2f, 1});
     art.chequer = std::make_shared<engine::Material>("Chequer", "Unlit");
     art.chequer->SetMainTexture(Chequer());
+    // Water lets the bed show through and mirrors the sky as it would at a low angle.
+    art.water = std::make_shared<engine::Material>(design.name + "Water", "Lit");
+    art.water->SetColorMain({1, 1, 1, design.Colour("water").a});
+    art.water->SetFloat("_ReflectionColor", 0.55f);
 
     const Color posterColours[4][3] = {
         {{0.85f, 0.15f, 0.12f, 1}, {1, 0.85f, 0.2f, 1}, {1, 1, 1, 1}},

@@ -74,6 +74,7 @@ LayoutObjects BuildLayout(GameObject& levels, GameObject& starts, GameObject& fi
     BuildRoute(level, b);
     BuildRoad(level, b);
     BuildMarkers(level, b);
+    BuildSurfaces(level, b);
     BuildCheckpoints(level, b);
     BuildCoins(level, b);
     BuildObstacles(level, b);

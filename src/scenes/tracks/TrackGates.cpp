@@ -68,7 +68,7 @@ void BuildCheckpoints(GameObject& level, const LayoutBuild& b) {
     const int count = b.design.CheckpointCount(b.line.kind);
     const float length = b.line.length();
     for (int i = 0; i < count; ++i) {
-        TrackPose pose = PoseAt(b.line, b.ground, length * (i + 1) / (count + 1));
+        TrackPose pose = PoseAt(b.line, b.ground, CheckpointMetres(length, i, count));
         GameObject& checkpoint = Riding(level, "Checkpoint" + std::to_string(i), pose);
         Trigger(checkpoint, b);
         auto& trigger = checkpoint.AddComponent<kestrion::Checkpoint_Trigger>();

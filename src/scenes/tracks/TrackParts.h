@@ -28,6 +28,7 @@ struct TrackArt {
     std::shared_ptr<engine::Material> road;  // the road ribbon
     std::shared_ptr<engine::Material> coin;
     std::shared_ptr<engine::Material> chequer; // the finish banner
+    std::shared_ptr<engine::Material> water;   // see-through, mirroring the sky
     std::vector<std::shared_ptr<engine::Material>> posters;
     std::shared_ptr<engine::Mesh> coinMesh;
     std::shared_ptr<engine::AudioClip> coinClip;
@@ -74,6 +75,9 @@ void BuildMarkers(engine::GameObject& level, const RoadBuild& b);
 void BuildCheckpoints(engine::GameObject& level, const LayoutBuild& b);
 engine::GameObject& BuildStart(engine::GameObject& parent, const LayoutBuild& b);
 engine::GameObject& BuildFinish(engine::GameObject& parent, const LayoutBuild& b);
+// The ground of the designed stretches that drive unlike the rest: each mud stretch and ford
+// as a surface patch, and a ford's water (TrackSurfaces.cpp).
+void BuildSurfaces(engine::GameObject& level, const LayoutBuild& b);
 // Coins, vibrating obstacles and billboards (TrackPickups.cpp).
 void BuildCoins(engine::GameObject& level, const LayoutBuild& b);
 // One coin pickup at a pose, playing `sound` when taken.

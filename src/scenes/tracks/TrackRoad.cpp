@@ -1,6 +1,7 @@
 // The road surface as a ribbon laid just above the ground along the centre line, its cross
-// section by kind (off-road: mud with darker ruts where the wheels run; rally: a gravel or
-// tarmac carriageway with edge lines and a verge), and the markers along its sides.
+// section by kind (off-road: mud with darker ruts where the wheels run, wet and dark with the
+// ruts cut in through its mud stretches; rally: a gravel or tarmac carriageway with edge lines
+// and a verge), and the markers along its sides.
 #include "scenes/tracks/TrackParts.h"
 
 #include "platform/physics/MeshCollider.h"
@@ -25,19 +26,51 @@ constexpr float kOffRoadSectionMetres = 3, kRallySectionMetres = 4;
 struct SectionPoint {
     float offset; // metres right of the centre line (negative: left)
     Color colour;
+    float sink = 0; // metres below the ribbon's height: where the wheels have cut in
 };
 
-std::vector<SectionPoint> CrossSection(const RoadBuild& b) {
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
+}
+
+// How deep in mud the road is at a distance along it: 0 none .. 1 in the thick of it.
+float MudAt(const TrackLine& line, float along) {
+    float mud = 0;
+    for (const TrackFeature& f : line.features)
+        if (f.design.HasGround() && !f.design.HasWater()) mud = std::max(mud, f.Weight(along));
+    return mud;
+}
+
+// Deepest cut of the ruts in the thick of the mud.
+constexpr float kMudRutMetres = 0.07f;
+
+// `mud` darkens an off-road track to wet mud and cuts its ruts in where the wheels run.
+std::vector<SectionPoint> CrossSection(const RoadBuild& b, float mud) {
     const float w = b.line.halfWidth;
     const MapDesign& s = b.design;
     if (b.line.kind == RoadKind::Rally)
         return {{-w - 1.6f, s.Colour("verge")}, {-w, s.Colour("roadEdge")},
                 {-w + 0.35f, s.Colour("road")}, {w - 0.35f, s.Colour("road")},
                 {w, s.Colour("roadEdge")},      {w + 1.6f, s.Colour("verge")}};
-    return {{-w - 1.4f, s.Colour("mudVerge")}, {-w, s.Colour("mud")},
-            {-0.8f, s.Colour("rut")},          {0, s.Colour("mud")},
-            {0.8f, s.Colour("rut")},           {w, s.Colour("mud")},
-            {w + 1.4f, s.Colour("mudVerge")}};
+    const Color surface = Mix(s.Colour("mud"), s.Colour("deepMud"), mud);
+    const Color rut = Mix(s.Colour("rut"), s.Colour("deepRut"), mud);
+    const Color verge = Mix(s.Colour("mudVerge"), s.Colour("deepMud"), mud * 0.6f);
+    const float cut = kMudRutMetres * mud;
+    // A rut under each wheel line, metres out from the centre: its inner side, its floor (dark
+    // and cut in), its outer side.
+    constexpr float kRut[4] = {0.35f, 0.65f, 0.95f, 1.25f};
+    auto rutPoint = [&](int k, float side) {
+        bool floor = k == 1 || k == 2;
+        return SectionPoint{side * kRut[k], floor ? rut : surface, floor ? cut : 0};
+    };
+    std::vector<SectionPoint> section{{-w - 1.4f, verge}, {-w, surface}};
+    for (int k = 3; k >= 0; --k)
+        section.push_back(rutPoint(k, -1));
+    for (int k = 0; k < 4; ++k)
+        section.push_back(rutPoint(k, 1));
+    section.push_back({w, surface});
+    section.push_back({w + 1.4f, verge});
+    return section;
 }
 
 // The ribbon's height at a point: clear of the ground there and around it. Between two ribbon
@@ -54,20 +87,20 @@ Vector3 RibbonPoint(const MapGround& g, Vector3 onGround, float reach, float lif
 } // namespace
 
 void BuildRoad(GameObject& level, const RoadBuild& b) {
-    const std::vector<SectionPoint> section = CrossSection(b);
     // Bumpy off-road ground needs the ribbon a little higher to stay clear of it.
     const float lift = b.line.kind == RoadKind::Rally ? 0.06f : 0.1f;
     auto mesh = meshkit::NewMesh(level.name + "Road");
     const float length = b.line.length();
     const float step = b.line.kind == RoadKind::Rally ? kRallySectionMetres : kOffRoadSectionMetres;
     const int sections = std::max(2, static_cast<int>(std::ceil(length / step)) + 1);
-    const uint32_t width = static_cast<uint32_t>(section.size());
+    const uint32_t width = static_cast<uint32_t>(CrossSection(b, 0).size());
     for (int i = 0; i < sections; ++i) {
         float s = length * i / (sections - 1);
         TrackPose pose = PoseAt(b.line, b.ground, s);
-        for (const SectionPoint& p : section) {
+        for (const SectionPoint& p : CrossSection(b, MudAt(b.line, s))) {
             mesh->vertices.push_back(
-                RibbonPoint(b.ground, pose.Side(p.offset, b.ground), step * 0.5f, lift));
+                RibbonPoint(b.ground, pose.Side(p.offset, b.ground), step * 0.5f, lift) -
+                Vector3{0, p.sink, 0});
             mesh->colors.push_back(p.colour);
             mesh->uvs.push_back({p.offset, s});
         }
