@@ -1,9 +1,11 @@
 // What the car models cost: building the whole container (the menu scene does it in one build
 // step, which should stay well inside a frame), and each model alone with the triangles it shows
-// (the budget is about 3,000 a car for Mesa's software renderer).
+// (the budget is about 3,000 a car for Mesa's software renderer), and painting the decals,
+// treads and flags, which the car container and the garage screen each do once as they build.
 #include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/cars/CarFactory.h"
+#include "scenes/cars/CarLooks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,5 +82,12 @@ void BM_CarModel(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_CarModel)->DenseRange(0, scenes::kCarCount - 1)->Unit(benchmark::kMillisecond);
+
+void BM_CarLooks(benchmark::State& state) {
+    BenchEngine e;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scenes::LoadCarLooks(*e));
+}
+BENCHMARK(BM_CarLooks)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,8 +5,10 @@
 
 #include "flow/GameSceneFixture.h"
 #include "foundation/ProfileKeys.h"
+#include "foundation/ProfileValues.h"
 #include "garage/BodyKitMembers.h"
 #include "garage/CarBodyColorCategory.h"
+#include "garage/FlagTextureCategory.h"
 #include "garage/SportiMenuManager.h"
 #include "menu/MenuManager.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -180,6 +182,67 @@ TEST(GarageCapture, APaintedCarShowsItsColourAndItsReflection) {
         }
     ASSERT_GT(samples, 0);
     EXPECT_GT(change / samples, 0.08) << "full reflection looks like none";
+}
+
+// Pixels of the car's middle that are flame yellow: the flame decal's core.
+int YellowPixels(const engine::Texture2D& picture) {
+    int yellow = 0;
+    for (int y = 260; y < 500; y += 4)
+        for (int x = 420; x < 860; x += 4) {
+            engine::Color c = picture.GetPixel(x, y);
+            if (c.r > c.b + 0.12f && c.g > c.b + 0.1f && c.g > 0.6f * c.r) ++yellow;
+        }
+    return yellow;
+}
+
+// The first car with the flame decal and a flag fitted before the garage opens: the decal's
+// picture covers the body and the flag flies at its rear corner. Taking both off (the paint
+// back, the flag removed) must take the flames away and change the flag's corner.
+TEST(GarageCapture, AFittedDecalAndFlagShowOnTheCar) {
+    KES_REQUIRE_DISPLAY();
+    testing_support::GameSceneEngine e;
+    desktop::DesktopBackend backend(*e, {.audio = false});
+    ASSERT_TRUE(backend.Open()) << backend.error();
+    OpenGarage(e, backend);
+    auto& garage = e.Get<kestrion::SportiMenuManager>();
+    auto& flags = *garage.Find<kestrion::FlagTextureCategory>();
+    auto indexOf = [](const auto& list, const std::string& name) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]->name == name) return static_cast<int>(i);
+        return -1;
+    };
+    int flames = indexOf(garage.BodyTexturesColor, "Decal flames");
+    int star = indexOf(flags.FlagTextures, "star");
+    ASSERT_GE(flames, 0);
+    ASSERT_GE(star, 0);
+    prefs::PrefStore& prefs = e->prefs();
+    prefs.SetInt(kestrion::keys::BodyTextureIsBuyed(0), flames);
+    kestrion::SetBool(*e, kestrion::keys::IsTextured(0), true);
+    prefs.SetInt(kestrion::keys::FlagTextureIsBuyed(0), star);
+    kestrion::SetBool(*e, kestrion::keys::IsFlag(0), true);
+    garage.RefreshAllCategories();
+    backend.Step(1.0 / 60);
+    fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
+    fs::create_directories(dir);
+    auto dressed = Capture(*e, backend, dir / "garage-decal-flag.png");
+    ASSERT_TRUE(dressed);
+
+    kestrion::SetBool(*e, kestrion::keys::IsTextured(0), false);
+    garage.Type().FindHandler("FlagTextureManager")->invoke(garage, engine::Value{3});
+    garage.RefreshAllCategories();
+    backend.Step(1.0 / 60);
+    auto plain = Capture(*e, backend, dir / "garage-plain.png");
+    ASSERT_TRUE(plain);
+    // The floor's ring is in both pictures; the flames only in the first.
+    EXPECT_GT(YellowPixels(*dressed), YellowPixels(*plain) + 200)
+        << "the flames do not show on the body";
+    // The flag flies over the rear corner, at the top left of the showroom's first view
+    // (pixel rows count from the bottom).
+    int changed = 0;
+    for (int y = 520; y < 660; y += 2)
+        for (int x = 360; x < 460; x += 2)
+            if (Difference(dressed->GetPixel(x, y), plain->GetPixel(x, y)) > 0.2f) ++changed;
+    EXPECT_GT(changed, 80) << "no flag at the car's rear corner";
 }
 
 } // namespace
