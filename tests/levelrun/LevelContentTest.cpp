@@ -2,9 +2,11 @@
 // and the real map scene starts each level from the level map's start button and drives it.
 // The plain profile with the stock car 0 must win within the last limit (and not reach three
 // stars: that takes better driving); the fast profile on the racing line with car 0 must reach
-// the first limit, and with the best car be at least 10 % quicker still. Driving straight across
-// country from checkpoint to checkpoint must be slower than the road. One line per level shows
-// the limits and the times; one case per level, so ctest runs them side by side.
+// the first limit, and with the best car be at least 10 % quicker still. The plain driver leaves
+// the car in two-wheel drive, as a new player does; the fast one switches four-wheel drive on,
+// as a good player does for the mud. Driving straight across country from checkpoint to
+// checkpoint must be slower than the road. One line per level shows the limits and the times;
+// one case per level, so ctest runs them side by side.
 #include "flow/GamePlayMAnager.h"
 #include "flow/GameSceneFixture.h"
 #include "flow/LevelManager.h"
@@ -27,7 +29,8 @@ using testing_support::GameSceneEngine;
 namespace {
 
 constexpr int kStockCar = 0;
-constexpr int kBestCar = 14; // the dearest
+constexpr int kBestCar = 14;       // the dearest
+constexpr int kFourWheelDrive = 2; // the drive switch's stored value for four-wheel drive
 // The fast profile's share of the tyres' grip: less on the humps of an off-road track, where
 // the wheels spend part of each bend light.
 constexpr float kFastOffRoadGripShare = 0.5f, kFastRallyGripShare = 0.55f;
@@ -69,6 +72,7 @@ Result Drive(int id, Driver driver) {
     GameSceneEngine e;
     e->prefs().SetInt(keys::Locklevel(id), 1);
     e->prefs().SetInt(keys::CurrentCarSelected, driver.car);
+    if (driver.fast) e->prefs().SetInt(keys::Defer, kFourWheelDrive);
     e.Open(1);
     auto& levels = e.Get<LevelManager>();
     if (!levels.levels[id]->Press()) throw std::runtime_error("the level button did not press");

@@ -33,13 +33,23 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, 1};
 }
 
-// How deep in mud the road is at a distance along it: 0 none .. 1 in the thick of it.
+// How deep in mud the road is at a distance along it: 0 none .. 1 in the thick of it, the
+// mud's look thickening over a few metres from its ends as its grip does.
+constexpr float kMudLookRampMetres = 5;
 float MudAt(const TrackLine& line, float along) {
     float mud = 0;
     for (const TrackFeature& f : line.features)
-        if (f.design.HasGround() && !f.design.HasWater()) mud = std::max(mud, f.Weight(along));
+        if (f.design.HasGround() && !f.design.HasWater()) {
+            float inside = std::min(along - f.startMetres, f.endMetres() - along);
+            float t = std::clamp(inside / kMudLookRampMetres, 0.f, 1.f);
+            mud = std::max(mud, t * t * (3 - 2 * t));
+        }
     return mud;
 }
+
+// Mud this thick holds water in its ruts.
+constexpr float kPuddleMud = 0.8f;
+constexpr float kPuddleLift = 0.015f; // above the rut's floor
 
 // Deepest cut of the ruts in the thick of the mud.
 constexpr float kMudRutMetres = 0.07f;
@@ -94,16 +104,32 @@ void BuildRoad(GameObject& level, const RoadBuild& b) {
     const float step = b.line.kind == RoadKind::Rally ? kRallySectionMetres : kOffRoadSectionMetres;
     const int sections = std::max(2, static_cast<int>(std::ceil(length / step)) + 1);
     const uint32_t width = static_cast<uint32_t>(CrossSection(b, 0).size());
+    auto puddles = meshkit::NewMesh(level.name + "Puddles");
+    std::vector<uint32_t> rutFloor; // where in a section each rut's floor lies, left edge first
+    const std::vector<SectionPoint> thick = CrossSection(b, 1);
+    for (uint32_t k = 0; k < width; ++k)
+        if (thick[k].sink > 0) rutFloor.push_back(k);
+    std::vector<float> mudAt(sections);
     for (int i = 0; i < sections; ++i) {
         float s = length * i / (sections - 1);
         TrackPose pose = PoseAt(b.line, b.ground, s);
-        for (const SectionPoint& p : CrossSection(b, MudAt(b.line, s))) {
+        mudAt[i] = MudAt(b.line, s);
+        for (const SectionPoint& p : CrossSection(b, mudAt[i])) {
             mesh->vertices.push_back(
                 RibbonPoint(b.ground, pose.Side(p.offset, b.ground), step * 0.5f, lift) -
                 Vector3{0, p.sink, 0});
             mesh->colors.push_back(p.colour);
             mesh->uvs.push_back({p.offset, s});
         }
+    }
+    // Water standing in the ruts of thick mud: in every other section, one rut or the other.
+    for (int i = 0; i + 1 < sections && rutFloor.size() == 4; i += 2) {
+        if (std::min(mudAt[i], mudAt[i + 1]) < kPuddleMud) continue;
+        const uint32_t left = rutFloor[(i / 2) % 3 == 1 ? 2 : 0] + static_cast<uint32_t>(i) * width;
+        const Vector3 up{0, kPuddleLift, 0};
+        meshkit::Quad(*puddles, mesh->vertices[left] + up, mesh->vertices[left + width] + up,
+                      mesh->vertices[left + width + 1] + up, mesh->vertices[left + 1] + up,
+                      b.design.Colour("water"), {0, 1, 0});
     }
     for (uint32_t i = 0; i + 1 < static_cast<uint32_t>(sections); ++i)
         for (uint32_t k = 0; k + 1 < width; ++k) {
@@ -117,6 +143,10 @@ void BuildRoad(GameObject& level, const RoadBuild& b) {
     renderer.mesh = mesh;
     renderer.SetMaterial(b.art.road);
     renderer.castShadows = false;
+    if (!puddles->vertices.empty()) {
+        meshkit::Finish(*puddles);
+        meshkit::AddRenderer(road.CreateChild("Puddles"), puddles, b.art.water).castShadows = false;
+    }
 }
 
 void BuildMarkers(GameObject& level, const RoadBuild& b) {
