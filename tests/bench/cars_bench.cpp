@@ -1,7 +1,7 @@
 // What the car models cost: building the whole container (the menu scene does it in one build
 // step, which should stay well inside a frame), and each model alone with the triangles it shows
 // (the budget is about 3,000 a car for Mesa's software renderer), and painting the decals,
-// treads and flags, which the car container and the garage screen each do once as they build.
+// treads and flags, which the first car container of a run does.
 #include "platform/engine/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/cars/CarFactory.h"
@@ -86,7 +86,7 @@ BENCHMARK(BM_CarModel)->DenseRange(0, scenes::kCarCount - 1)->Unit(benchmark::kM
 void BM_CarLooks(benchmark::State& state) {
     BenchEngine e;
     for (auto _ : state)
-        benchmark::DoNotOptimize(scenes::LoadCarLooks(*e));
+        benchmark::DoNotOptimize(scenes::CarLooks(*e));
 }
 BENCHMARK(BM_CarLooks)->Unit(benchmark::kMillisecond);
 

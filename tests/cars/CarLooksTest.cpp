@@ -50,7 +50,7 @@ TEST(CarLooks, EveryPatternPaintsAPatternInTheColoursGiven) {
 
 TEST(CarLooks, TheShippedListsAreComplete) {
     testing_support::TestEngine e;
-    scenes::CarLooks looks = scenes::LoadCarLooks(*e);
+    const scenes::CarLooks& looks = e->Service<scenes::CarLooks>();
     EXPECT_GE(looks.decals.size(), 6u);
     EXPECT_GE(looks.treads.size(), 4u);
     EXPECT_GE(looks.flags.size(), 6u);
@@ -84,7 +84,7 @@ TEST(CarLooks, ACarIsBuiltWearingItsStoredLooks) {
         e->prefs().SetInt(keys::FlagTextureIsBuyed(kCar), c.flag);
         SetBool(*e, keys::IsTextured(kCar), c.textured);
         SetBool(*e, keys::IsFlag(kCar), c.flagged);
-        scenes::CarLooks looks = scenes::LoadCarLooks(*e);
+        const scenes::CarLooks& looks = e->Service<scenes::CarLooks>();
         engine::GameObject& container = e.scene().CreateObject("Cars");
         for (int id = 0; id <= kCar; ++id)
             scenes::BuildCar(container, id);

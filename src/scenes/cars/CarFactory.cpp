@@ -160,7 +160,7 @@ void FitWheels(kestrion::CarSportiManager& record, const vehicle::CarAssembly& a
 CarFactory::CarFactory(engine::Engine& engine)
     : engine_(engine), catalog_(LoadCarCatalog(engine)), plate_(MakePlateMesh()),
       trim_(std::make_shared<Material>("CarTrim", "Lit")),
-      lamp_(std::make_shared<Material>("CarLamps", "Unlit")), looks_(LoadCarLooks(engine)) {
+      lamp_(std::make_shared<Material>("CarLamps", "Unlit")), looks_(engine.Service<CarLooks>()) {
     trim_->SetFloat("_ReflectionColor", 0.05f);
 }
 

@@ -36,7 +36,7 @@ private:
     BodyKitLibrary kit_;
     std::shared_ptr<engine::Mesh> plate_;
     std::shared_ptr<engine::Material> trim_, lamp_;
-    CarLooks looks_; // each car's stored decal, tread and flag go on it as it is built
+    const CarLooks& looks_; // each car's stored decal, tread and flag go on it as it is built
 };
 
 // The container (tag "Cars", inactive until the garage or a level start shows it) with cars

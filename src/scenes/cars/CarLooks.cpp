@@ -68,22 +68,20 @@ const T* StoredItem(engine::Engine& engine, const std::string& key, const std::v
 
 } // namespace
 
-CarLooks LoadCarLooks(engine::Engine& engine) {
+CarLooks::CarLooks(engine::Engine& engine) {
     json file = ReadAssetJson(engine, "garage.json");
-    CarLooks looks;
     PaintList(engine, file, "decals", LookKind::Decal, [&](auto picture, int price) {
-        looks.decals.push_back(DecalMaterial(std::move(picture)));
-        looks.decalPrices.push_back(price);
+        decals.push_back(DecalMaterial(std::move(picture)));
+        decalPrices.push_back(price);
     });
     PaintList(engine, file, "treads", LookKind::Tread, [&](auto picture, int price) {
-        looks.treads.push_back(std::move(picture));
-        looks.treadPrices.push_back(price);
+        treads.push_back(std::move(picture));
+        treadPrices.push_back(price);
     });
     PaintList(engine, file, "flags", LookKind::Flag, [&](auto picture, int price) {
-        looks.flags.push_back(std::move(picture));
-        looks.flagPrices.push_back(price);
+        flags.push_back(std::move(picture));
+        flagPrices.push_back(price);
     });
-    return looks;
 }
 
 void FitStoredLooks(engine::Engine& engine, int carId, const CarLooks& looks,

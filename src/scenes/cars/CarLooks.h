@@ -1,7 +1,9 @@
 // The garage's car looks as the game ships them: the body decals, tyre treads and flags of
 // assets/garage.json ("decals", "treads", "flags": lists of {pattern, colors, price}), painted
-// into the decal materials and the tread and flag textures; and fitting a car's stored choice
-// of each onto its model, so a car shows its looks from the moment it is built.
+// into the decal materials and the tread and flag textures once a run, the first time the car
+// container or the garage asks for them (`engine.Service<CarLooks>()`), as sounds are made
+// once; and fitting a car's stored choice of each onto its model, so a car shows its looks
+// from the moment it is built.
 #pragma once
 
 #include "platform/engine/Engine.h"
@@ -14,13 +16,13 @@
 namespace scenes {
 
 struct CarLooks {
+    // Paints them all; entries with an unknown pattern are logged and left out.
+    explicit CarLooks(engine::Engine& engine);
+
     std::vector<std::shared_ptr<engine::Material>> decals; // whole body materials
     std::vector<std::shared_ptr<engine::Texture2D>> treads, flags;
     std::vector<int> decalPrices, treadPrices, flagPrices;
 };
-
-// Entries with an unknown pattern are logged and left out.
-CarLooks LoadCarLooks(engine::Engine& engine);
 
 // What of a car model its looks change.
 struct CarLookParts {

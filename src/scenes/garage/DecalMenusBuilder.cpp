@@ -1,5 +1,5 @@
-// Decals, treads and flags on the personal tab. The lists and prices are the
-// car looks of assets/garage.json, painted here once for the garage's own lists.
+// Decals, treads and flags on the personal tab. The lists and prices are the car looks the car
+// container was built with.
 #include "scenes/garage/DecalMenusBuilder.h"
 
 #include "garage/CarBodyTextureCategory.h"
@@ -76,7 +76,7 @@ void FlagMenu(const GarageUi& g, const CarLooks& looks, const CarGarageParts& pa
 } // namespace
 
 void BuildDecalMenus(const GarageUi& g) {
-    CarLooks looks = LoadCarLooks(g.garage.engine());
+    const CarLooks& looks = g.garage.engine().Service<CarLooks>();
     CarGarageParts parts;
     if (g.menu.Cars) parts = FindCarGarageParts(*g.menu.Cars);
     DecalMenu(g, looks);
