@@ -49,8 +49,9 @@ KES_REFLECT(WheelSpray) {
 
 void WheelSpray::MakeParts() {
     mesh_ = SprayMesh();
-    material_ = std::make_shared<engine::Material>("Spray", "Lit");
-    material_->SetColorMain({1, 1, 1, 0.55f});
+    material_ =
+        std::make_shared<engine::Material>("Spray", "Unlit"); // thrown water catches the light
+    material_->SetColorMain({1, 1, 1, 0.6f});
     for (int slot = 0; slot < 4; ++slot) {
         engine::GameObject& part = gameObject().CreateChild("Spray" + std::to_string(slot));
         engine::meshkit::AddRenderer(part, mesh_, material_).castShadows = false;
