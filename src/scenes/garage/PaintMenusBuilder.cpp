@@ -47,6 +47,7 @@ Picker& PaintMenu(const GarageUi& g, const PaintData& paint, Category& category,
                    look.Colour("sliderBack"), look.Colour("sliderFill"));
     ui::OnChange(slider, {&g.garage, spec.sliderHandler, {}});
     category.slider = slider;
+    picker.ReflectionSlider = slider;
     auto button = [&](const char* name, const char* text, float x, const ui::Call& call) {
         ui::Button(menu, name, paint.Text(text), {{x, kButtonRow}, {240, 52}},
                    look.Colour("panelLight"), look.Colour("text"), call);
