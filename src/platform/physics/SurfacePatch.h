@@ -31,8 +31,6 @@ public:
 
     // How much of the patch's grip and resistance holds at a world point: 0 outside .. 1.
     float WeightAt(Vector3 worldPoint) const;
-    // Whether a world point lies inside the strip at all.
-    bool Covers(Vector3 worldPoint) const { return WeightAt(worldPoint) > 0; }
 
     void OnEnable() override;
     void OnDisable() override;
