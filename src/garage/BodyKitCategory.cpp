@@ -24,9 +24,16 @@ BodyKitCategory::BodyKitCategory(SportiMenuManager& garage, const BodyKitMember&
     : ItemCategory(garage, member.info, member.keys, {.freeFirstItem = member.freeFirstItem}),
       member_(member) {}
 
-bool BodyKitCategory::OffersCar(int car) const {
-    return car >= SportiMenuManager::kFirstCar && car <= SportiMenuManager::kLastCar &&
-           (member_.offeredCars >> car & 1u) != 0;
+int StoredBodyKitItem(engine::Engine& engine, const BodyKitMember& member, int car,
+                      int variantCount) {
+    std::string key = member.keys.fitted(car);
+    if (!engine.prefs().HasKey(key)) return member.DefaultItem();
+    int item = engine.prefs().GetInt(key);
+    bool none = member.noneItem >= 0 && item == member.noneItem;
+    if (none || (item >= 0 && item < variantCount)) return item;
+    engine.log().Info(key + " holds " + std::to_string(item) + ", which is no item: item " +
+                      std::to_string(member.DefaultItem()) + " is shown");
+    return member.DefaultItem();
 }
 
 // --- Variants ---------------------------------------------------------------------------
@@ -57,22 +64,9 @@ void BodyKitCategory::Check(int id) {
     if (engine::GameObject* shown = Variant(id)) shown->SetActive(true);
 }
 
-bool BodyKitCategory::IsVariant(int id) const {
-    if (IsNone(id)) return true;
-    int count = member_.variants ? member_.count : static_cast<int>(garage.SpecialItemObj.size());
-    return id >= 0 && id < count;
-}
-
 int BodyKitCategory::FittedItem() const {
-    std::string key = member_.keys.fitted(car());
-    int item = prefs().GetInt(key);
-    int none = member_.noneItem >= 0 ? member_.noneItem : 0;
-    if (!prefs().HasKey(key)) return none;
-    if (IsVariant(item)) return item;
-    // A key that names no item reads as the member's default, and says so.
-    Log(key + " holds " + std::to_string(item) + ", which is no item: item " +
-        std::to_string(none) + " is shown");
-    return none;
+    int count = member_.variants ? member_.count : static_cast<int>(garage.SpecialItemObj.size());
+    return StoredBodyKitItem(garage.engine(), member_, car(), count);
 }
 
 // --- Car 10 -----------------------------------------------------------------------------
@@ -141,7 +135,7 @@ void BodyKitCategory::Refresh() {
         SetActive(garage.CarBodyColorBtn, false);
     }
     if (member_.offeredCars != BodyKitMember::kAllCars) {
-        bool offered = OffersCar(car());
+        bool offered = member_.Offers(car());
         ShowCategoryButton(offered);
         // No car's items stay on offer in a menu left open while stepping to a car without
         // them, where a purchase would buy nothing that shows.
@@ -158,7 +152,7 @@ void BodyKitCategory::Refresh() {
 }
 
 void BodyKitCategory::Buy() {
-    if (OffersCar(car())) ItemCategory::Buy();
+    if (member_.Offers(car())) ItemCategory::Buy();
 }
 
 void BodyKitCategory::Special() {

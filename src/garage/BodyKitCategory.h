@@ -15,6 +15,10 @@
 #include <functional>
 #include <initializer_list>
 
+namespace engine {
+class Engine;
+}
+
 namespace kestrion {
 
 // The notice of a category the viewed car does not offer.
@@ -30,7 +34,8 @@ struct CarMenu {
 };
 
 struct BodyKitMember {
-    static constexpr uint16_t kAllCars = 0x7fff;
+    static constexpr int kCarCount = 15;
+    static constexpr uint16_t kAllCars = (1u << kCarCount) - 1;
     static constexpr uint16_t Cars(std::initializer_list<int> ids) {
         uint16_t mask = 0;
         for (int id : ids)
@@ -59,7 +64,17 @@ struct BodyKitMember {
     bool noticeOnMode3 = false; // mode 3 shows kItemNotForThisCar
     Car10Part car10 = Car10Part::None;
     std::array<CarMenu, 3> carMenus{};
+
+    constexpr bool Offers(int car) const {
+        return car >= 0 && car < kCarCount && (offeredCars >> car & 1u) != 0;
+    }
+    int DefaultItem() const { return noneItem >= 0 ? noneItem : 0; }
 };
+
+// The item fitted to `car` as stored: the member's default when nothing is stored, and, logged,
+// when the stored id is none of the first `variantCount` variants nor the member's "none".
+int StoredBodyKitItem(engine::Engine& engine, const BodyKitMember& member, int car,
+                      int variantCount);
 
 class BodyKitCategory : public ItemCategory {
     KES_COMPONENT(BodyKitCategory, ItemCategory)
@@ -73,7 +88,6 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> carMenus;
 
     const BodyKitMember& member() const { return member_; }
-    bool OffersCar(int car) const;
 
     // The item handler: highlight, preview and, if bought, fit item `id`.
     void Choose(int id);
@@ -96,8 +110,6 @@ protected:
 private:
     engine::GameObject* Variant(int id) const;
     int VariantCount() const;
-    // An item of the member: a variant it walks, or its "none".
-    bool IsVariant(int id) const;
     bool IsNone(int id) const { return member_.noneItem >= 0 && id == member_.noneItem; }
     void ShowCar10Parts(int id);
     void ShowCategoryButton(bool offered);

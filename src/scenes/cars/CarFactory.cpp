@@ -10,6 +10,7 @@
 #include "platform/vehicle/CarAssembly.h"
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/cars/CarBodyBuilder.h"
+#include "scenes/cars/CarBodyKit.h"
 #include "scenes/cars/CarFlag.h"
 #include "scenes/cars/CarLooks.h"
 #include "scenes/cars/CarModels.h"
@@ -199,6 +200,7 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
     SpecialItemsBuilt specials = BuildSpecialItems(model, *recipe, entry, anchors, kitMaterials);
     RecordKit(record, BuildBodyKit(model, *recipe, anchors, kit_, kitMaterials,
                                    specials.lightBarRig, specials.lightBarAt));
+    FitStoredBodyKit(engine_, carId, record, model);
     RecordPlates(record, BuildPlates(model, anchors, plate_, trim_, carId));
     GameObject& flag = BuildCarFlag(model, anchors.flagFoot, m.flag, trim_);
 
