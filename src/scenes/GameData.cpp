@@ -75,6 +75,7 @@ InterfaceData LoadInterfaceData(engine::Engine& engine) {
         for (const auto& [name, c] : palette.items())
             ui.palette[name] = ColorFromJson(c, engine::Color::White());
         ui.loadingPhotos = ToRecipes(data.value("loadingPhotos", json()));
+        ui.vibrateButtonMs = data.value("vibrateButtonMs", 0);
         json texts = data.value("texts", json::object());
         for (const auto& [name, text] : texts.items())
             ui.texts[name] = text.get<std::string>();

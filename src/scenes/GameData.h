@@ -35,6 +35,7 @@ struct InterfaceData {
     std::map<std::string, engine::Color> palette;
     std::vector<LandscapeRecipe> loadingPhotos;
     std::map<std::string, std::string> texts;
+    int vibrateButtonMs = 0; // what the vibration switch passes to `Vibrate` as it turns on
 
     engine::Color Colour(const std::string& name) const;
     const std::string& Text(const std::string& name) const;

@@ -173,18 +173,6 @@ void BuildSettings(MapBuild& b) {
 
 } // namespace
 
-engine::AudioSource& AddSoundSource(GameObject& parent, const char* name,
-                                    std::shared_ptr<engine::AudioClip> clip, bool loop,
-                                    float volume, float pitch) {
-    auto& source = parent.CreateChild(name).AddComponent<engine::AudioSource>();
-    source.clip = std::move(clip);
-    source.loop = loop;
-    source.playOnAwake = loop;
-    source.volume = volume;
-    source.pitch = pitch;
-    return source;
-}
-
 void BuildMapLook(engine::Scene& scene, const MapDesign& design) {
     GameObject& look = scene.CreateObject("MapEnvironment");
     auto& env = look.AddComponent<engine::Environment>();

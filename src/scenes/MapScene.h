@@ -3,9 +3,9 @@
 // interface, the result panels, the in-level settings panel and the loading overlay.
 #pragma once
 
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/tracks/MapData.h"
 
 #include <vector>
@@ -15,10 +15,8 @@ namespace scenes {
 // `map` is 0 for the first map (levels 0 to 17), 1 for the second (18 to 35).
 std::vector<engine::BuildStep> MapScenePlan(int map);
 
-// What every driving scene has: the sky, fog and sun of its design, and sound sources.
+// What every driving scene has: the sky, fog and sun of its design (and, through
+// SceneSounds.h, its sound sources).
 void BuildMapLook(engine::Scene& scene, const MapDesign& design);
-engine::AudioSource& AddSoundSource(engine::GameObject& parent, const char* name,
-                                    std::shared_ptr<engine::AudioClip> clip, bool loop = false,
-                                    float volume = 1, float pitch = 1);
 
 } // namespace scenes

@@ -1,14 +1,16 @@
-// Menu build, one step a frame: the frame with the three pages, tab bar and top bar; the home
-// and shop pages; the level map and its detail panel; the settings page; the car container;
-// the overlays (profile editor, contact panel, exit dialog) and the menu's animator; the
+// Menu build, one step a frame: the frame with the music, the three pages, tab bar and top
+// bar; the home and shop pages; the level map and its detail panel; the settings page; the car
+// container; the overlays (profile editor, contact panel, exit dialog) and the menu's animator; the
 // loading overlay last, over everything. A new screen adds its step to the list.
 #include "scenes/MenuScene.h"
 
 #include "flow/LevelGroups.h"
 #include "flow/LevelManager.h"
 #include "menu/MenuManager.h"
+#include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
 #include "scenes/SceneArt.h"
+#include "scenes/SceneSounds.h"
 #include "scenes/cars/CarFactory.h"
 #include "scenes/garage/GarageScreen.h"
 #include "scenes/garage/ShowroomBuilder.h"
@@ -26,6 +28,9 @@ namespace scenes {
 using engine::GameObject;
 
 namespace {
+
+// The music's volume until the stored setting is restored: the setting's own default.
+constexpr float kMenuMusicVolume = 0.2f;
 
 struct MenuBuild {
     std::unique_ptr<SceneArt> art;
@@ -58,6 +63,12 @@ void BuildFrame(engine::Scene& scene, MenuBuild& b) {
         menu.ProfileImages.push_back(art::ProfilePicture(b.data.pictures[i], static_cast<int>(i)));
     for (const PhotoFilter& filter : b.data.filters)
         menu.EffectTextures.push_back(art::FilterLookup(filter));
+    // The menu's music: it plays from the start, and the restore of the music setting mutes it
+    // and sets its volume before anything is heard.
+    GameObject& sounds = scene.CreateObject("MenuSounds");
+    menu.MenuMusic = AddSoundSource(
+        sounds, "Music", scene.engine().Service<engine::AudioClips>().Get(engine::Sound::MenuMusic),
+        true, kMenuMusicVolume);
 
     b.canvas = &ui::Canvas(scene, "MenuCanvas");
     BuildMenuPages(b.Ui());

@@ -2,6 +2,7 @@
 #include "platform/audio/ClipSynth.h"
 #include "AudioTestClips.h"
 #include "platform/audio/AudioClips.h"
+#include "platform/audio/ClipLoudness.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,22 @@ TEST(ClipSynth, TheHornsSoundDifferent) {
                 std::fabs(prints[a].crossingsPerSecond / prints[b].crossingsPerSecond - 1) > 0.05f;
             EXPECT_TRUE(lengthDiffers || pitchDiffers) << "horns " << a << " and " << b;
         }
+}
+
+TEST(ClipSynth, EveryClipSitsOnOneLoudnessScale) {
+    const ClipSynth synth(3);
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const Expected& e : Catalogue())
+        clips.push_back(e.make(synth));
+    for (auto& horn : synth.Horns())
+        clips.push_back(horn);
+    // Measured as heard (the loudest 400 ms), everything from a click to the music lies in one
+    // 10 dB band: no beep twenty times louder than the engine.
+    for (const auto& clip : clips) {
+        float db = LoudnessDb(clip->samples, clip->sampleRate);
+        EXPECT_GE(db, -22.f) << clip->name;
+        EXPECT_LE(db, -12.f) << clip->name;
+    }
 }
 
 TEST(ClipSynth, TheSameSeedGivesTheSameSamples) {

@@ -138,7 +138,7 @@ const ActionCase kActions[] = {
      }},
     {"help overlay", engine::Key::F1, engine::PadButton::Guide,
      [](LevelRun& run) -> std::function<bool()> {
-         engine::GameObject* help = &run.Object("/MapCanvas/ControlsHelp");
+         engine::GameObject* help = &run.Object("/MapCanvas/Hud/ControlsHelp");
          return [help] { return help->activeSelf(); };
      }},
 };
@@ -166,7 +166,7 @@ TEST(DrivingAdditions, EveryActionButtonShowsItsKeysAsAHint) {
          {"/MapCanvas/Hud/Buttons/ResetButton", "/MapCanvas/Hud/Buttons/RightCarButton",
           "/MapCanvas/Hud/Buttons/CameraButton", "/MapCanvas/Hud/Buttons/HornButton",
           "/MapCanvas/Hud/Buttons/SlowMotionButton", "/MapCanvas/Hud/Buttons/DriveButton",
-          "/MapCanvas/Hud/PauseButton", "/MapCanvas/HelpButton"}) {
+          "/MapCanvas/Hud/PauseButton", "/MapCanvas/Hud/HelpButton"}) {
         engine::GameObject& button = run.Object(path);
         auto* shortcut = button.GetComponent<engine::ButtonShortcut>();
         ASSERT_NE(shortcut, nullptr) << path;

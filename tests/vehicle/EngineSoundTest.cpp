@@ -1,4 +1,5 @@
-// The engine sound follows the engine: silent when off, rising in pitch with the revs.
+// The engine sound every assembled car has follows the engine: silent when off, rising in pitch
+// with the revs.
 #include "platform/vehicle/EngineSound.h"
 #include "VehicleTestWorld.h"
 #include "platform/audio/AudioSource.h"
@@ -10,7 +11,7 @@ using namespace vehicle;
 
 TEST(EngineSound, PlaysWhileTheEngineRunsAndRisesWithTheRevs) {
     vehicle_testing::FlatGround w;
-    w.car.root->AddComponent<EngineSound>();
+    ASSERT_NE(w.car.root->GetComponent<EngineSound>(), nullptr);
     w.Seconds(1);
     auto* source = w.car.root->GetComponent<AudioSource>();
     ASSERT_NE(source, nullptr);

@@ -14,9 +14,9 @@ using synth::Note;
 using synth::SampleBuffer;
 
 namespace {
-std::shared_ptr<AudioClip> Finish(std::string name, SampleBuffer& b, float peak = 0.8f) {
+std::shared_ptr<AudioClip> Finish(std::string name, SampleBuffer& b, float loudnessDb) {
     if (!b.circular()) b.FadeEdges(0.002f);
-    b.Normalize(peak);
+    b.SetLoudness(loudnessDb);
     return std::make_shared<AudioClip>(std::move(name), b.Take());
 }
 
@@ -42,7 +42,7 @@ std::shared_ptr<AudioClip> ClipSynth::Coin() const {
     SampleBuffer b(0.45f, false);
     b.AddNote(Tone(kit_->square, 0, 0.07f, MidiHz(83), 0.5f, {0.002f, 1, 1, 0.01f})); // B5
     b.AddNote(Tone(kit_->square, 0.07f, 0.05f, MidiHz(88), 0.5f, {0.002f, 0.12f, 0, 0.06f}));
-    return Finish("coin", b, 0.7f);
+    return Finish("coin", b, kSignalDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::Click() const {
@@ -51,33 +51,33 @@ std::shared_ptr<AudioClip> ClipSynth::Click() const {
     synth::Noise noise(seed_ ^ 0xC11Cu);
     for (int i = 0; i < 70; ++i)
         b.Add(i, 0.5f * (1 - i / 70.f) * noise.Next());
-    return Finish("click", b, 0.6f);
+    return Finish("click", b, kInterfaceDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::Beep() const {
     SampleBuffer b(0.16f, false);
     b.AddNote(Tone(kit_->beep, 0, 0.1f, MidiHz(81), 1, {0.004f, 1, 1, 0.01f})); // A5
-    return Finish("beep", b, 0.6f);
+    return Finish("beep", b, kSignalDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::CountdownBeep() const {
     SampleBuffer b(0.32f, false);
     b.AddNote(Tone(kit_->beep, 0, 0.24f, MidiHz(76), 1, {0.004f, 1, 1, 0.012f})); // E5
-    return Finish("countdown", b);
+    return Finish("countdown", b, kSignalDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::GoSignal() const {
     SampleBuffer b(0.8f, false);
     b.AddNote(Tone(kit_->beep, 0, 0.6f, MidiHz(88), 1, {0.004f, 0.4f, 0.7f, 0.03f})); // E6
     b.AddNote(Tone(kit_->beep, 0, 0.6f, MidiHz(76), 0.4f, {0.004f, 0.4f, 0.7f, 0.03f}));
-    return Finish("go", b);
+    return Finish("go", b, kSignalDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::CheckpointChime() const {
     SampleBuffer b(1.1f, false);
     synth::SynthInstruments::AddBell(b, kit_->sine, 0, MidiHz(88), 0.8f, 0.8f);     // E6
     synth::SynthInstruments::AddBell(b, kit_->sine, 0.11f, MidiHz(95), 0.9f, 0.7f); // B6
-    return Finish("checkpoint", b, 0.7f);
+    return Finish("checkpoint", b, kSignalDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::ShutterClick() const {
@@ -91,7 +91,7 @@ std::shared_ptr<AudioClip> ClipSynth::ShutterClick() const {
     b.HighPass(1500);
     b.AddNote(Tone(kit_->sine, 0, 0.005f, 140, 0.35f, {0.0005f, 0.01f, 0, 0.01f}));
     b.AddNote(Tone(kit_->sine, 0.055f, 0.005f, 110, 0.3f, {0.0005f, 0.01f, 0, 0.01f}));
-    return Finish("shutter", b, 0.8f);
+    return Finish("shutter", b, kInterfaceDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::WinSting() const {
@@ -104,7 +104,7 @@ std::shared_ptr<AudioClip> ClipSynth::WinSting() const {
     for (float n : {72.f, 76.f, 79.f, 84.f})
         b.AddNote(Tone(kit_->brass, 0.36f, 0.8f, MidiHz(n), 0.35f, chord));
     synth::SynthInstruments::AddBell(b, kit_->sine, 0.36f, MidiHz(96), 1.2f, 0.3f);
-    return Finish("win", b);
+    return Finish("win", b, kStingDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::LoseSting() const {
@@ -120,7 +120,7 @@ std::shared_ptr<AudioClip> ClipSynth::LoseSting() const {
     last.vibratoDepth = 0.015f;
     b.AddNote(last);
     b.LowPass(3500);
-    return Finish("lose", b);
+    return Finish("lose", b, kStingDb);
 }
 
 std::shared_ptr<AudioClip> ClipSynth::RewardJingle() const {
@@ -133,7 +133,7 @@ std::shared_ptr<AudioClip> ClipSynth::RewardJingle() const {
         b.AddNote(Tone(kit_->pad, 0.4f, 0.35f, MidiHz(n), 0.3f, {0.01f, 0.3f, 0.6f, 0.25f}));
     synth::SynthInstruments::AddBell(b, kit_->sine, 0.4f, MidiHz(96), 0.8f, 0.35f);
     b.Echo(0.09f, 0.3f, 0.4f);
-    return Finish("reward", b);
+    return Finish("reward", b, kSignalDb);
 }
 
 } // namespace engine

@@ -18,6 +18,16 @@ class ClipSynth {
 public:
     static constexpr int kHornCount = 10;
 
+    // The one loudness scale every clip is made to, in dB below full scale as ClipLoudness.h
+    // measures it. The signals of a run (beeps, coins, chimes) sit just over the car's engine
+    // at idle, horns and result stings a little louder, the interface's clicks a little under;
+    // the music is made loudest because its source plays at the music setting's volume.
+    static constexpr float kSignalDb = -18;
+    static constexpr float kInterfaceDb = -21;
+    static constexpr float kStingDb = -16;
+    static constexpr float kEngineDb = -16;
+    static constexpr float kMusicDb = -14;
+
     explicit ClipSynth(uint32_t seed = 1);
     ~ClipSynth();
     ClipSynth(const ClipSynth&) = delete;

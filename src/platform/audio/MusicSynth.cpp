@@ -77,7 +77,7 @@ std::shared_ptr<AudioClip> ClipSynth::MenuMusic() const {
     echoed.Echo(0.75f * kBeat, 0.35f, 0.5f);
     Mix(mix, echoed);
     mix.LowPass(9000);
-    mix.Normalize(0.6f);
+    mix.SetLoudness(kMusicDb);
     return std::make_shared<AudioClip>("music-menu", mix.Take());
 }
 
@@ -127,7 +127,7 @@ std::shared_ptr<AudioClip> ClipSynth::DrivingMusic() const {
     echoed.Echo(0.75f * kBeat, 0.3f, 0.45f);
     Mix(mix, echoed);
     mix.LowPass(12000);
-    mix.Normalize(0.6f);
+    mix.SetLoudness(kMusicDb);
     return std::make_shared<AudioClip>("music-driving", mix.Take());
 }
 

@@ -1,6 +1,8 @@
 // Mixing and filtering of synthesised samples.
 #include "platform/audio/SampleBuffer.h"
 
+#include "platform/audio/ClipLoudness.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -126,6 +128,12 @@ void SampleBuffer::Normalize(float peak) {
     if (highest <= 0) return;
     for (float& v : data_)
         v *= peak / highest;
+}
+
+void SampleBuffer::SetLoudness(float loudnessDb, float maxPeak) {
+    const float gain = GainForLoudness(data_, kRate, loudnessDb, maxPeak);
+    for (float& v : data_)
+        v *= gain;
 }
 
 void SampleBuffer::FadeEdges(float seconds) {

@@ -42,6 +42,8 @@ public:
     // A feedback echo: `wet` of the repeats added to the dry sound.
     void Echo(float delaySeconds, float feedback, float wet);
     void Normalize(float peak);
+    // Scales the buffer to `loudnessDb` (ClipLoudness.h), its peak held below `maxPeak`.
+    void SetLoudness(float loudnessDb, float maxPeak = 0.95f);
     // Short fades at both ends of a one-shot, so it starts and stops without a click.
     void FadeEdges(float seconds);
 

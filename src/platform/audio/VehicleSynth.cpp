@@ -77,7 +77,7 @@ std::shared_ptr<AudioClip> ClipSynth::Horn(int id) const {
         }
     b.LowPass(r.air ? 2500.f : 5000.f);
     b.FadeEdges(0.002f);
-    b.Normalize(0.8f);
+    b.SetLoudness(kStingDb);
     return std::make_shared<AudioClip>(r.name, b.Take());
 }
 
@@ -131,7 +131,7 @@ std::shared_ptr<AudioClip> ClipSynth::EngineLoop() const {
             b.Add(at, gain * period[i] + 3.f * firing * firing * hiss.At(at));
         }
     b.LowPass(3000);
-    b.Normalize(0.8f);
+    b.SetLoudness(kEngineDb);
     return std::make_shared<AudioClip>("engine", b.Take());
 }
 

@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshKit.h"
+#include "platform/vehicle/EngineSound.h"
 #include "platform/vehicle/KitMeshes.h"
 #include "platform/vehicle/WheelSpray.h"
 
@@ -42,6 +43,7 @@ CarAssembly AssembleCar(GameObject& root, const CarTuning& tuning) {
     car.controller->wheelRL = car.wheels[2];
     car.controller->wheelRR = car.wheels[3];
     root.AddComponent<WheelSpray>().car = car.controller;
+    root.AddComponent<EngineSound>(); // heard while the engine runs
     ApplyCarTuning(car, tuning);
     return car;
 }

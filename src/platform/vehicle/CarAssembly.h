@@ -1,6 +1,6 @@
 // Putting a drivable car together from a CarTuning. AssembleCar adds the physics and driving
 // parts to a car object the caller has made (and dressed with its own meshes):
-//   root              Rigidbody (mass, centre of mass), CarController (tuning)
+//   root              Rigidbody (mass, centre of mass), CarController (tuning), EngineSound
 //   root/Body         the chassis BoxCollider, tagged "Player" (what track triggers look for)
 //   root/WheelFL..RR  wheel mounts with their WheelColliders, at the top of the travel
 //   root/WheelModelFL..RR  empty visual wheel objects, posed by the controller every frame

@@ -14,7 +14,9 @@ class EngineSound : public engine::Component {
 public:
     engine::Ref<CarController> car; // the controller on this object when empty
     float idlePitch = 0.6f, maxPitch = 2.f;
-    float idleVolume = 0.35f, fullVolume = 0.9f;
+    // The clip is made to the loudness of the game's signals: at idle the engine sits a few
+    // decibels under a countdown beep, at full throttle a little over it.
+    float idleVolume = 0.55f, fullVolume = 1.f;
 
     void Start() override;
     void Update() override;

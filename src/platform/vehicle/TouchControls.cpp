@@ -49,12 +49,36 @@ void TouchControls::RefreshCarList() {
         true);
 }
 
+void TouchControls::FindTouchTargets() {
+    const auto& touches = engine().input().touches;
+    uiNodes_.clear();
+    touchTargets_.clear();
+    if (touches.empty()) return;
+    uiNodes_ = engine::CollectUi(engine().world());
+    for (const Touch& t : touches) {
+        const engine::UiNode* hit = engine::HitTest(uiNodes_, t.position);
+        touchTargets_.push_back(hit ? static_cast<int>(hit - uiNodes_.data()) : -1);
+    }
+}
+
+bool TouchControls::Reaches(size_t touch, const engine::RectTransform& control) const {
+    int top = touch < touchTargets_.size() ? touchTargets_[touch] : -1;
+    if (top < 0 || engine::IsWithin(*uiNodes_[top].object, control.gameObject())) return true;
+    // Something else takes the touch: it reaches the control only if that lies under it.
+    for (int i = top + 1; i < static_cast<int>(uiNodes_.size()); ++i)
+        if (uiNodes_[i].object == &control.gameObject()) return true;
+    return false;
+}
+
 bool TouchControls::Held(const engine::Ref<engine::RectTransform>& control) const {
     engine::RectTransform* rect = control.get();
     if (!rect || !rect->isActiveAndEnabled()) return false;
     engine::Rect area = rect->WorldRect();
-    for (const Touch& t : engine().input().touches)
-        if (t.phase != Touch::Phase::Ended && area.Contains(t.position)) return true;
+    const auto& touches = engine().input().touches;
+    for (size_t i = 0; i < touches.size(); ++i)
+        if (touches[i].phase != Touch::Phase::Ended && area.Contains(touches[i].position) &&
+            Reaches(i, *rect))
+            return true;
     return false;
 }
 
@@ -62,8 +86,11 @@ bool TouchControls::Pressed(const engine::Ref<engine::RectTransform>& control) c
     engine::RectTransform* rect = control.get();
     if (!rect || !rect->isActiveAndEnabled()) return false;
     engine::Rect area = rect->WorldRect();
-    for (const Touch& t : engine().input().touches)
-        if (t.phase == Touch::Phase::Began && area.Contains(t.position)) return true;
+    const auto& touches = engine().input().touches;
+    for (size_t i = 0; i < touches.size(); ++i)
+        if (touches[i].phase == Touch::Phase::Began && area.Contains(touches[i].position) &&
+            Reaches(i, *rect))
+            return true;
     return false;
 }
 
@@ -76,8 +103,10 @@ void TouchControls::UpdateSteeringWheel(float dt) {
     const Touch* finger = nullptr;
     if (wheel && wheel->isActiveAndEnabled() && options().useSteeringWheel) {
         engine::Rect area = wheel->WorldRect();
-        for (const Touch& t : touches) {
-            if (wheelFinger_ < 0 && t.phase == Touch::Phase::Began && area.Contains(t.position)) {
+        for (size_t i = 0; i < touches.size(); ++i) {
+            const Touch& t = touches[i];
+            if (wheelFinger_ < 0 && t.phase == Touch::Phase::Began && area.Contains(t.position) &&
+                Reaches(i, *wheel)) {
                 wheelFinger_ = t.fingerId;
                 wheelGrabAngle_ = angleOf(t.position, area);
             }
@@ -161,6 +190,7 @@ void TouchControls::ShowSteeringControls() {
 void TouchControls::Update() {
     float dt = engine().time().deltaTime;
     ShowSteeringControls();
+    FindTouchTargets();
     UpdateSteeringWheel(dt);
     ReadInput(dt);
     for (auto& ref : carControllers) {

@@ -6,14 +6,16 @@
 //             "GamepadHandbrake", "GamepadBoost" (0 or 1), filled by the desktop backend;
 //             the shoulder buttons shift down / up
 //   scripts   axes "throttle", "brake", "steer", "handbrake", "boost"
-//   screen    the on-screen controls below (held while a touch is inside them), the tilt of
-//             the device, or the on-screen steering wheel, as the kit's options say
+//   screen    the on-screen controls below (held while a touch is inside them and nothing
+//             drawn over them takes it: an open panel keeps its touches), the tilt of the
+//             device, or the on-screen steering wheel, as the kit's options say
 // It keeps the list of every car controller in the scene, and reads the kit's global options
 // (VehicleOptions) for how the player steers; the game decides those options.
 #pragma once
 
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRaycast.h"
 #include "platform/vehicle/CarControl.h"
 #include "platform/vehicle/CarController.h"
 
@@ -57,11 +59,18 @@ protected:
 private:
     void ReadInput(float dt);
     float DrivenSpeedKmh() const;
+    // The top-most interface object under each touch, found once a frame.
+    void FindTouchTargets();
+    // Whether the touch (an index into the input's touches) lands on the control rather than
+    // on something drawn over it.
+    bool Reaches(size_t touch, const engine::RectTransform& control) const;
     bool Held(const engine::Ref<engine::RectTransform>& control) const;
     bool Pressed(const engine::Ref<engine::RectTransform>& control) const;
     void UpdateSteeringWheel(float dt);
     void ShowSteeringControls();
 
+    std::vector<engine::UiNode> uiNodes_; // this frame's interface, only while touched
+    std::vector<int> touchTargets_;       // per touch: its index in uiNodes_, or -1
     CarControl current_;
     float digitalSteer_ = 0;
     float wheelDegrees_ = 0;

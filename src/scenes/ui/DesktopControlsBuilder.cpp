@@ -1,6 +1,6 @@
 // The desktop controls of a driving screen, from controls.json. The right-the-car button goes
-// into the screen's button column beside the others; the help overlay lies over the whole
-// screen and is hidden until asked for.
+// into the screen's button column beside the others; the help button and its overlay, hidden
+// until asked for, lie over the rest of the driving interface.
 #include "scenes/ui/DesktopControlsBuilder.h"
 
 #include "platform/engine/Engine.h"
@@ -109,9 +109,12 @@ void BuildDesktopControls(GameObject& canvas, kestrion::TouchControls& controls,
         ui::Button(column->gameObject(), "RightCarButton", textOf("rightTheCar"),
                    {{-55, -50}, {104, 64}}, button, text, {&controls, "RightTheCar", {}});
 
-    GameObject& help = BuildHelpOverlay(canvas, data, art, hud);
+    // Part of the driving interface, so the result panels and the pause menu lie over them.
+    engine::Transform* hudAt = canvas.transform().Find("Hud");
+    GameObject& driving = hudAt ? hudAt->gameObject() : canvas;
+    GameObject& help = BuildHelpOverlay(driving, data, art, hud);
     auto& helpButton =
-        ui::Button(canvas, "HelpButton", data.value("texts", json::object()).value("help", "?"),
+        ui::Button(driving, "HelpButton", data.value("texts", json::object()).value("help", "?"),
                    {{-200, 328}, {80, 52}}, button, text, {});
     auto& toggle = helpButton.gameObject().AddComponent<engine::PanelToggle>();
     toggle.panel = help;

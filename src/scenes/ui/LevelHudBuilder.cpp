@@ -58,12 +58,26 @@ void BuildTopBar(GameObject& hud, const LevelUi& ui) {
     m.ChackPointColor = {ui.hud.Colour("CheckpointOpen"), ui.hud.Colour("CheckpointPassed")};
 }
 
+// The reset button's own look: a turning-back arrow over its word, so it is not read as a way
+// back out of the level.
+void AddResetIcon(engine::Button& button, const LevelUi& ui) {
+    engine::Image& icon = ui::Picture(button.gameObject(), "Icon", {{30, 8}, {26, 26}},
+                                      art::ResetArrow(), ui.art.ui.Colour("text"));
+    icon.raycastTarget = false;
+    if (engine::Transform* label = button.transform().Find("Label")) {
+        auto* text = label->gameObject().GetComponent<engine::Text>();
+        text->fontSize = 18;
+        label->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -16};
+    }
+}
+
 void BuildLevelButtons(GameObject& hud, const LevelUi& ui, DrivingPads& pads) {
     kestrion::GamePlayMAnager& m = ui.manager;
     GameObject& column = ui::Node(hud, "Buttons", {{510, 120}, {230, 300}});
-    m.ResetPoistinBtn =
-        HudButton(column, ui, "ResetButton", "reset", {55, 100}, {&m, "ResetPosition", {}})
-            .gameObject();
+    engine::Button& reset =
+        HudButton(column, ui, "ResetButton", "reset", {55, 100}, {&m, "ResetPosition", {}});
+    AddResetIcon(reset, ui);
+    m.ResetPoistinBtn = reset.gameObject();
     HudButton(column, ui, "HornButton", "horn", {-55, 100}, {&m, "PlayHorn", {}});
     BuildDrivingButtons(column, ui, pads);
 }

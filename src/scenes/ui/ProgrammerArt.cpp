@@ -57,6 +57,19 @@ Shape Segment(Vector2 a, Vector2 b, float halfWidth) {
         return (pa - ba * h).Length() - halfWidth;
     };
 }
+// The part of a ring between two angles (radians, anticlockwise from +x), with round ends.
+Shape Arc(Vector2 c, float r, float halfWidth, float fromAngle, float toAngle) {
+    Vector2 from{c.x + r * std::cos(fromAngle), c.y + r * std::sin(fromAngle)};
+    Vector2 to{c.x + r * std::cos(toAngle), c.y + r * std::sin(toAngle)};
+    return [=](Vector2 p) {
+        Vector2 d = p - c;
+        float angle = std::atan2(d.y, d.x);
+        while (angle < fromAngle)
+            angle += 2 * engine::kPi;
+        if (angle <= toAngle) return std::fabs(d.Length() - r) - halfWidth;
+        return std::min((p - from).Length(), (p - to).Length()) - halfWidth;
+    };
+}
 // A convex or star-shaped polygon: distance to the outline, signed by the even-odd rule.
 Shape Polygon(std::vector<Vector2> points) {
     return [points](Vector2 p) {
@@ -119,6 +132,18 @@ std::shared_ptr<engine::Sprite> Check() {
         Paint(t, Circle(kCentre, 29), {0.3f, 0.8f, 0.4f, 1});
         Paint(t, Segment({18, 33}, {28, 22}, 4), kWhite);
         Paint(t, Segment({28, 22}, {47, 43}, 4), kWhite);
+    });
+}
+
+std::shared_ptr<engine::Sprite> ResetArrow() {
+    return Icon("ResetArrow", [](Texture2D& t) {
+        // Most of a circle, open on the right, its arrowhead turning back anticlockwise.
+        const float from = 0.15f * engine::kPi, to = 1.8f * engine::kPi, r = 20;
+        Paint(t, Arc(kCentre, r, 3.5f, from, to), kWhite);
+        Vector2 at{kCentre.x + r * std::cos(to), kCentre.y + r * std::sin(to)};
+        Vector2 along{-std::sin(to), std::cos(to)}, out{std::cos(to), std::sin(to)};
+        Paint(t, Polygon({at + along * 11, at - along * 3 + out * 10, at - along * 3 - out * 10}),
+              kWhite);
     });
 }
 

@@ -15,6 +15,7 @@ std::shared_ptr<engine::Sprite> Flat();
 std::shared_ptr<engine::Sprite> Coin();
 std::shared_ptr<engine::Sprite> Star();
 std::shared_ptr<engine::Sprite> Check();
+std::shared_ptr<engine::Sprite> ResetArrow();         // the car back to its last checkpoint
 std::shared_ptr<engine::Sprite> QualityBars(int lit); // 1..3 of three bars
 std::shared_ptr<engine::Sprite> SteerButtons();
 std::shared_ptr<engine::Sprite> TiltPhone();

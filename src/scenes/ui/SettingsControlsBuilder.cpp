@@ -48,8 +48,9 @@ struct Builder {
     }
 
     // An on/off pair in one place: "On" turns the setting off when pressed, "Off" turns it on.
-    void Switch(GameObject& row, const char* handler, float x, Ref<GameObject>& on,
-                Ref<GameObject>& off) {
+    // Returns the "Off" button, the one that turns the setting on.
+    engine::Button& Switch(GameObject& row, const char* handler, float x, Ref<GameObject>& on,
+                           Ref<GameObject>& off) {
         engine::Button& onButton =
             ui::Button(row, "On", ui.Text("on"), {{x, 12}, {150, 56}}, ui.Colour("switchOn"),
                        ui.Colour("text"), {&handlers, handler, 0});
@@ -60,6 +61,7 @@ struct Builder {
         onButton.gameObject().SetActive(false);
         on = onButton.gameObject();
         off = offButton.gameObject();
+        return offButton;
     }
 
     engine::Slider& Volume(GameObject& row, const char* handler, int mode, float x, float minValue,
@@ -131,7 +133,10 @@ void BuildSettingsControls(GameObject& page, SettingsPage& handlers, const Scene
 
     GameObject& vibration = b.Row("Vibration", kLeftColumn, -170);
     b.RowTitle(vibration, ui.Text("vibration"));
-    b.Switch(vibration, "VibreationSet", -60, h.VibrateeOnImage, h.VibrateeOffImage);
+    // Turning vibration on gives a shake, so the player feels what was switched on.
+    engine::Button& turnOn =
+        b.Switch(vibration, "VibreationSet", -60, h.VibrateeOnImage, h.VibrateeOffImage);
+    turnOn.onClick.Bind(handlers, "Vibrate", ui.vibrateButtonMs);
 }
 
 SettingMenu& BuildInLevelSettings(GameObject& canvas, GameObject& tab, const SceneArt& art,
