@@ -8,6 +8,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config libsdl2-dev libgl-dev l
 PACKAGES += libmicrohttpd-dev libpq-dev postgresql postgresql-client   # kestrion-server: HTTP, and PostgreSQL for shared stores and their tests
 PACKAGES += clang-14 libfuzzer-14-dev   # make fuzz: the fuzz targets built with libFuzzer
 PACKAGES += libfontconfig-dev desktop-file-utils appstream   # the font lookup; the install test's validators
+PACKAGES += libx11-dev   # the window's real size and whether a window manager runs (full screen)
 # WERROR=ON: warnings are errors (CI). PREFIX and DESTDIR: where `make install` puts the game.
 WERROR   ?= OFF
 PREFIX   ?= /usr/local

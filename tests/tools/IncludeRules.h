@@ -1,9 +1,9 @@
 // Which outside libraries each folder of the tree may reach through its includes, and the
 // reading of the compiler's include tree (-H) that shows what a unit does reach. The engine
 // layer alone wraps the outside libraries, each in its own folder: SDL and OpenGL only in the
-// desktop backend (with fontconfig), Bullet in physics and vehicle, SQLite in prefs and the
-// server, curl in http, FriBidi in text. Everything else (the game folders, the scenes, the app, the rest of the
-// engine) reaches none of them, directly or through another header.
+// desktop backend (with fontconfig and Xlib), Bullet in physics and vehicle, SQLite in prefs and
+// the server, curl in http, FriBidi in text. Everything else (the game folders, the scenes, the
+// app, the rest of the engine) reaches none of them, directly or through another header.
 #pragma once
 
 #include <string>
@@ -27,6 +27,7 @@ inline const std::vector<Library>& Libraries() {
         {"curl", {"/curl/"}, {"src/platform/http/"}},
         {"FriBidi", {"/fribidi/"}, {"src/platform/text/"}},
         {"fontconfig", {"/fontconfig/"}, {"src/platform/desktop/"}},
+        {"X11", {"/X11/"}, {"src/platform/desktop/"}},
     };
     return libraries;
 }

@@ -36,6 +36,7 @@ FrameTimes BenchFrames(engine::Engine& engine, int frames, int buildIndex) {
     WindowOptions options;
     options.vsync = false;
     options.audio = false;
+    options.drawEveryFrame = true;
     DesktopBackend backend(engine, options);
     if (!backend.Open()) {
         failed.error = backend.error();

@@ -37,11 +37,14 @@ struct DesktopBackend::Session {
     Session(engine::Engine& e, WindowOptions o)
         : engine(e), options(std::move(o)), pointer(e), input(e.input(), pointer), audio(e) {}
 
-    void RenderOnce() {
-        if (!renderer || renderedFrame == engine.time().frameCount) return;
+    // The engine frame's picture, drawn at most once a frame; a capture needs it drawn even
+    // when the window still shows it.
+    void RenderOnce(bool force = false) {
+        if (!renderer) return;
+        if (renderedFrame == engine.time().frameCount && (drewThisFrame || !force)) return;
         int w = 0, h = 0;
         window.DrawableSize(w, h);
-        renderer->Render(w, h);
+        drewThisFrame = renderer->Render(w, h, force || options.drawEveryFrame) || drewThisFrame;
         renderedFrame = engine.time().frameCount;
     }
 
@@ -53,6 +56,8 @@ struct DesktopBackend::Session {
     AudioOutput audio;
     std::unique_ptr<FrameRenderer> renderer;
     uint64_t renderedFrame = ~uint64_t{0};
+    bool drewThisFrame = false;
+    bool stillFrame = false; // the last frame showed what the one before it did
     bool hooked = false;
     std::string error;
 };
@@ -107,7 +112,7 @@ bool DesktopBackend::Open() {
             [weak]() -> std::shared_ptr<engine::Texture2D> {
             auto live = weak.lock();
             if (!live || !live->renderer) return nullptr;
-            live->RenderOnce();
+            live->RenderOnce(true);
             return live->renderer->ReadBack();
         };
         s.engine.Service<android::Vibrator>().rumble = [weak](int64_t ms) {
@@ -124,16 +129,32 @@ bool DesktopBackend::Open() {
 bool DesktopBackend::Step(double frameSeconds) {
     Session& s = *session_;
     if (!s.renderer) return false;
+    s.window.RefreshSize();
     int w = 0, h = 0;
-    SDL_GetWindowSize(s.window.sdl(), &w, &h);
+    s.window.WindowSize(w, h);
     s.input.SetViewport(Viewport::Fit(w, h), w, h);
     s.input.BeginFrame();
     bool open = true;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        // The window lost its picture: the next frame is drawn even if nothing else changed.
+        if (event.type == SDL_WINDOWEVENT && s.renderer &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+             event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            s.renderer->Invalidate();
         open = s.input.Handle(event) && open;
+    }
     s.input.EndFrame();
-    if (s.input.fullscreenToggleRequested()) s.window.ToggleFullscreen();
+    switch (s.input.screenRequest()) {
+    case InputMapper::ScreenRequest::Toggle:
+        s.window.SetFullscreen(!s.window.fullscreen());
+        break;
+    case InputMapper::ScreenRequest::Window:
+        s.window.SetFullscreen(false);
+        break;
+    case InputMapper::ScreenRequest::None:
+        break;
+    }
     bool typing = s.pointer.focusedField() != nullptr;
     if (typing != static_cast<bool>(SDL_IsTextInputActive())) {
         if (typing)
@@ -143,20 +164,32 @@ bool DesktopBackend::Step(double frameSeconds) {
     }
     if (!open) return false;
     s.audio.Feed();
+    s.drewThisFrame = false;
     s.engine.Frame(frameSeconds);
-    s.window.Swap();
+    // An undrawn frame leaves the last picture on screen.
+    if (s.drewThisFrame) s.window.Swap();
+    s.stillFrame = !s.drewThisFrame;
     return !s.engine.application().quitRequested();
 }
 
 void DesktopBackend::Run() {
     using Clock = std::chrono::steady_clock;
     // Without a vertical sync that holds the swap (software GL, some X servers) a menu would
-    // spin at hundreds of frames a second; no frame comes sooner than the display needs.
+    // spin at hundreds of frames a second; no frame comes sooner than the display needs. While
+    // the screen stands still the game ticks more slowly, still often enough for its timers,
+    // adverts and sound, and any input wakes it at once.
     const auto kShortestFrame = std::chrono::microseconds(1'000'000 / kMaxFramesPerSecond);
+    const auto kStillFrame = std::chrono::microseconds(1'000'000 / kStillFramesPerSecond);
     double frameSeconds = 1.0 / kMaxFramesPerSecond;
     Clock::time_point last = Clock::now();
     while (Step(frameSeconds)) {
         Clock::time_point now = Clock::now();
+        if (session_->stillFrame && now - last < kStillFrame) {
+            auto wait =
+                std::chrono::duration_cast<std::chrono::milliseconds>(kStillFrame - (now - last));
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+            now = Clock::now();
+        }
         if (now - last < kShortestFrame) {
             std::this_thread::sleep_for(kShortestFrame - (now - last));
             now = Clock::now();

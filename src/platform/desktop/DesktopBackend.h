@@ -37,8 +37,11 @@ public:
     // Frames at the measured wall-clock rate until the window closes or the game quits.
     void Run();
     static constexpr int kMaxFramesPerSecond = 60;
-    // One frame of `frameSeconds`: events, the engine frame (drawn inside), the swap. False
-    // once the window was closed or the game asked to quit.
+    // The tick rate while frames come out the same as the one on screen (nothing is drawn).
+    static constexpr int kStillFramesPerSecond = 20;
+    // One frame of `frameSeconds`: events, the engine frame (drawn inside unless it shows what
+    // the window already does), the swap. False once the window was closed or the game asked
+    // to quit.
     bool Step(double frameSeconds);
 
     const std::string& error() const;

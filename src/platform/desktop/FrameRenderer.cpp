@@ -1,6 +1,8 @@
 // Frame composition and read-back.
 #include "platform/desktop/FrameRenderer.h"
 
+#include "platform/desktop/FrameSignature.h"
+
 namespace desktop {
 
 FrameRenderer::FrameRenderer(engine::Engine& engine, const UiPointer* pointer)
@@ -21,22 +23,26 @@ bool FrameRenderer::Init(std::string& error) {
     return quads_.Init(error) && scene_->Init(error) && post_.Init(error);
 }
 
-void FrameRenderer::Render(int drawableWidth, int drawableHeight) {
+bool FrameRenderer::Render(int drawableWidth, int drawableHeight, bool force) {
+    // Dead assets give back their GPU copies whether or not this frame is drawn.
     meshes_.Sweep();
     textures_->Sweep();
-    viewport_ = Viewport::Fit(drawableWidth, drawableHeight);
+    ui_->Paint(engine_.world(), engine_.time().unscaledTime);
+    SceneView view = GatherScene(engine_.world());
+    if (ui_->hidesWorld()) view.camera = nullptr;
+    bool shadows = engine_.application().qualityLevel() >= kShadowQuality;
+    uint64_t signature =
+        FrameSignature({view, ui_->batch(), drawableWidth, drawableHeight, shadows});
+    if (!force && drawnSignature_ == signature) return false;
+    drawnSignature_ = signature;
 
+    viewport_ = Viewport::Fit(drawableWidth, drawableHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableWidth, drawableHeight);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    ui_->Paint(engine_.world(), engine_.time().unscaledTime);
-    SceneView view = GatherScene(engine_.world());
-    if (ui_->hidesWorld()) view.camera = nullptr;
-    bool shadows = engine_.application().qualityLevel() >= kShadowQuality;
     if (view.camera && PostEffects::Wanted(view.grading)) {
         GLuint target = post_.SceneTarget(viewport_.width, viewport_.height);
         Viewport local = viewport_;
@@ -51,6 +57,7 @@ void FrameRenderer::Render(int drawableWidth, int drawableHeight) {
         engine_.log().Error("Desktop: " + scene_->shaderError());
         shaderErrorLogged_ = true;
     }
+    return true;
 }
 
 std::shared_ptr<engine::Texture2D> FrameRenderer::ReadBack() const {

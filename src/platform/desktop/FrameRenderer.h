@@ -1,6 +1,6 @@
 // One drawn frame: black bars, the world through the current camera (graded when the camera
-// asks for it), then the interface on top. Owns the GPU caches, which it sweeps each frame so
-// dead assets free their GPU copies. Needs a current GL context.
+// asks for it), then the interface on top; skipped when nothing in it changed. Owns the GPU caches,
+// which it sweeps each frame so dead assets free their GPU copies. Needs a current GL context.
 #pragma once
 
 #include "platform/desktop/FontAtlas.h"
@@ -12,7 +12,9 @@
 #include "platform/desktop/UiRenderer.h"
 #include "platform/engine/Engine.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace desktop {
@@ -24,7 +26,11 @@ public:
     // Shaders and targets; false with the reason when the GL driver refuses them.
     bool Init(std::string& error);
 
-    void Render(int drawableWidth, int drawableHeight);
+    // Draws the frame unless it would show exactly what the last one drawn showed (then the
+    // window still holds it); `force` draws all the same. True when it drew.
+    bool Render(int drawableWidth, int drawableHeight, bool force = false);
+    // The next Render draws whatever it shows (the window lost its picture: exposed, resized).
+    void Invalidate() { drawnSignature_.reset(); }
     // The game area of the frame just drawn (before the swap), rows bottom to top.
     std::shared_ptr<engine::Texture2D> ReadBack() const;
 
@@ -47,6 +53,7 @@ private:
     std::unique_ptr<UiRenderer> ui_;
     const UiPointer* pointer_;
     Viewport viewport_;
+    std::optional<uint64_t> drawnSignature_; // of the frame the window shows
     bool shaderErrorLogged_ = false;
 };
 

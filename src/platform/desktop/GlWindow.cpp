@@ -3,6 +3,7 @@
 #include "platform/desktop/GlWindow.h"
 
 #include "platform/desktop/Gl.h"
+#include "platform/desktop/X11Window.h"
 
 #include <SDL.h>
 
@@ -49,6 +50,7 @@ bool GlWindow::Open(const WindowOptions& options) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    RefreshSize();
     return true;
 }
 
@@ -63,10 +65,46 @@ void GlWindow::Close() {
     videoInitialised_ = false;
 }
 
-void GlWindow::ToggleFullscreen() {
+bool GlWindow::fullscreen() const {
+    return window_ && (coversScreen_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN));
+}
+
+void GlWindow::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    if (X11HasWindowManager(window_).value_or(true)) {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (on) {
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) return;
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+        coversScreen_ = true;
+    } else {
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        coversScreen_ = false;
+    }
+    RefreshSize();
+}
+
+void GlWindow::RefreshSize() {
+    width_ = height_ = pointWidth_ = pointHeight_ = 0;
     if (!window_) return;
-    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // SDL takes a full-screen switch as done when it asks for it; the X server knows better.
+    if (std::optional<PixelSize> real = X11WindowSize(window_)) {
+        width_ = pointWidth_ = real->width;
+        height_ = pointHeight_ = real->height;
+    } else {
+        SDL_GL_GetDrawableSize(window_, &width_, &height_);
+        SDL_GetWindowSize(window_, &pointWidth_, &pointHeight_);
+    }
+}
+
+void GlWindow::WindowSize(int& width, int& height) const {
+    width = pointWidth_;
+    height = pointHeight_;
 }
 
 void GlWindow::Swap() {
@@ -82,8 +120,8 @@ void GlWindow::Swap() {
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const {
-    width = height = 0;
-    if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
+    width = width_;
+    height = height_;
 }
 
 uint32_t GlWindow::windowId() const {

@@ -190,7 +190,9 @@ bool InputMapper::Handle(const SDL_Event& e) {
     case SDL_KEYUP: {
         bool down = e.type == SDL_KEYDOWN;
         SDL_Keycode code = e.key.keysym.sym;
-        if (down && code == SDLK_F11 && !e.key.repeat) toggleFullscreen_ = true;
+        if (down && code == SDLK_F11 && !e.key.repeat)
+            screenRequest_ =
+                (e.key.keysym.mod & KMOD_SHIFT) ? ScreenRequest::Window : ScreenRequest::Toggle;
         if (pointer_.focusedField() && down) {
             if (code == SDLK_BACKSPACE) pointer_.Backspace();
             if (code == SDLK_RETURN || code == SDLK_KP_ENTER || code == SDLK_ESCAPE)

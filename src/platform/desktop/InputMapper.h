@@ -43,7 +43,10 @@ public:
     void EndFrame();
 
     GamepadInput& gamepad() { return gamepad_; }
-    bool fullscreenToggleRequested() { return std::exchange(toggleFullscreen_, false); }
+    // F11 switches between full screen and the window, Shift+F11 always goes back to the
+    // window; what the keys asked for this frame.
+    enum class ScreenRequest { None, Toggle, Window };
+    ScreenRequest screenRequest() { return std::exchange(screenRequest_, ScreenRequest::None); }
 
 private:
     void SetKey(engine::Key key, bool down);
@@ -63,7 +66,7 @@ private:
     Viewport viewport_;
     int windowWidth_ = 1280, windowHeight_ = 720;
     std::map<long long, int> fingerIds_; // SDL finger -> touch id
-    bool toggleFullscreen_ = false;
+    ScreenRequest screenRequest_ = ScreenRequest::None;
     engine::Vector2 stickDirection_;
     uint64_t stickRepeatAtMs_ = 0;
 };

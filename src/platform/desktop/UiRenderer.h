@@ -20,6 +20,7 @@ public:
     bool hidesWorld() const { return hidesWorld_; }
     void Draw(const Viewport& viewport);
     size_t verticesDrawn() const { return batch_.vertices().size(); }
+    const UiBatch& batch() const { return batch_; }
 
 private:
     QuadRenderer& quads_;

@@ -1,0 +1,74 @@
+// Window test of the panels over a lost level: the lose panel over the driving screen, and the
+// in-level settings opened over it from the pause key, which must hide the lose panel.
+#include "CaptureSupport.h"
+#include "VirtualDisplay.h"
+#include "flow/GamePlayMAnager.h"
+#include "flow/GameSceneFixture.h"
+#include "flow/LevelManager.h"
+#include "flow/PauseManu.h"
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop_test::CaptureDir;
+using desktop_test::CaptureToFile;
+using desktop_test::Near;
+
+TEST(ResultPanelCapture, TheSettingsOverTheLosePanelHideIt) {
+    KES_REQUIRE_DISPLAY();
+    testing_support::GameSceneEngine e;
+    desktop::DesktopBackend backend(*e, {.audio = false});
+    ASSERT_TRUE(backend.Open()) << backend.error();
+    e->scenes().LoadSceneNow(1);
+    backend.Step(1.0 / 60);
+    ASSERT_TRUE(e.Get<kestrion::LevelManager>().levels[0]->Press());
+    auto* start = e->Find("/MenuCanvas/LevelMap/LevelDetail/StartButton");
+    ASSERT_TRUE(start && start->GetComponent<engine::Button>()->Press());
+    for (int i = 0; i < 900 && e->scenes().GetActiveScene().buildIndex != 2; ++i)
+        backend.Step(1.0 / 60);
+    ASSERT_EQ(e->scenes().GetActiveScene().buildIndex, 2);
+    auto& level = e.Get<kestrion::GamePlayMAnager>();
+    for (int i = 0; i < 600 && !level.StatedTimer; ++i)
+        backend.Step(1.0 / 60);
+    ASSERT_TRUE(level.StatedTimer) << "the clock never started";
+
+    level.LosToContnue_Level(0);
+    for (int i = 0; i < 30; ++i) // the card pops in
+        backend.Step(1.0 / 60);
+    auto lose = CaptureToFile(*e, backend, CaptureDir() / "lose-panel.png");
+    ASSERT_TRUE(lose);
+
+    auto& pause = e.Get<kestrion::PauseManu>();
+    pause.TogglePauseMenu();
+    pause.TabButtonAction(1);
+    for (int i = 0; i < 30; ++i)
+        backend.Step(1.0 / 60);
+    auto settings = CaptureToFile(*e, backend, CaptureDir() / "settings-over-lose.png");
+    ASSERT_TRUE(settings);
+
+    // The lose panel's red title (over the card's top, reference pixels from the bottom left)
+    // shows on the first picture and not through the settings.
+    const engine::Color red = level.Lose_Screen->transform()
+                                  .Find("Panel/Title")
+                                  ->gameObject()
+                                  .GetComponent<engine::Text>()
+                                  ->color;
+    auto redPixels = [&](const engine::Texture2D& picture) {
+        int count = 0;
+        const float scale = picture.width() / 1280.f;
+        for (int y = 560; y < 620; y += 2)
+            for (int x = 380; x < 900; x += 2)
+                if (Near(picture.GetPixel(static_cast<int>(x * scale), static_cast<int>(y * scale)),
+                         red, 0.1f))
+                    ++count;
+        return count;
+    };
+    EXPECT_GT(redPixels(*lose), 20) << "the lose panel's title is not where this test looks";
+    EXPECT_EQ(redPixels(*settings), 0) << "the lose panel shows through the settings";
+}
+
+} // namespace
