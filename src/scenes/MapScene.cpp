@@ -24,6 +24,7 @@
 #include "scenes/ui/LevelVideoBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/PauseMenuBuilder.h"
+#include "scenes/ui/RouteMapBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -147,6 +148,24 @@ void PlaceCarOnStart(engine::Scene& scene, const MapBuild& b) {
         car->transform().SetPositionAndRotation(start->position(), start->rotation());
 }
 
+// The chosen level's route, gates and finish on the driving screen's map.
+void BuildLevelRouteMap(const MapBuild& b) {
+    std::optional<size_t> chosen = ChosenLayout(b.canvas->engine(), b.map);
+    engine::Transform* hud = b.canvas->transform().Find("Hud");
+    if (!hud || !chosen || *chosen >= b.tracks.size() || *chosen >= b.manager->Levels.size())
+        return;
+    RouteMapContent content;
+    content.lines.push_back(b.tracks[*chosen].points);
+    engine::GameObject& layout = *b.manager->Levels[*chosen];
+    for (int i = 0;; ++i) {
+        engine::Transform* gate = layout.transform().Find("Checkpoint" + std::to_string(i));
+        if (!gate) break;
+        content.checkpoints.push_back(&gate->gameObject());
+    }
+    content.finish = b.manager->LevelFinishPoint[*chosen].get();
+    BuildRouteMap(hud->gameObject(), b.Ui(), content);
+}
+
 // The pause menu with its photo panel over the driving interface; leaving destroys the car
 // containers and asks the menu for the level map.
 void BuildPause(MapBuild& b) {
@@ -202,7 +221,10 @@ std::vector<engine::BuildStep> MapScenePlan(int map) {
             PlaceCarOnStart(scene, *b);
             BuildRouteGuide(scene, *b->manager, b->design);
         },
-        [b](engine::Scene&) { b->pads = BuildDrivingInterface(b->Ui()); },
+        [b](engine::Scene&) {
+            b->pads = BuildDrivingInterface(b->Ui());
+            BuildLevelRouteMap(*b);
+        },
         [b](engine::Scene&) { BuildStartAndReset(b->Ui()); },
         [b](engine::Scene&) {
             BuildResultPanels(b->Ui());

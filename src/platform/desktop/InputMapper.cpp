@@ -64,6 +64,8 @@ std::optional<Key> MapKey(int code) {
         return Key::Tab;
     case SDLK_F1:
         return Key::F1;
+    case SDLK_F3:
+        return Key::F3;
     case SDLK_F11:
         return Key::F11;
     case SDLK_F12:

@@ -31,10 +31,22 @@ void UiBatch::Push(const UiVertex& v, UiFill fill, const engine::Texture2D* text
 
 void UiBatch::AddPolygon(const std::vector<engine::Vector2>& points, const engine::Rect& uvRect,
                          engine::Color color, const engine::Texture2D* texture) {
+    AddTurnedPolygon(points, uvRect, color, texture, 0, {});
+}
+
+void UiBatch::AddTurnedPolygon(const std::vector<engine::Vector2>& points,
+                               const engine::Rect& uvRect, engine::Color color,
+                               const engine::Texture2D* texture, float degrees,
+                               engine::Vector2 pivot) {
     if (points.size() < 3 || color.a <= 0.f) return;
+    const float c = std::cos(degrees * engine::kDeg2Rad), s = std::sin(degrees * engine::kDeg2Rad);
     auto vertex = [&](engine::Vector2 p) {
         float u = uvRect.width != 0 ? (p.x - uvRect.x) / uvRect.width : 0;
         float v = uvRect.height != 0 ? (p.y - uvRect.y) / uvRect.height : 0;
+        if (degrees != 0) {
+            engine::Vector2 d = p - pivot;
+            p = pivot + engine::Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+        }
         return Make(p.x, p.y, u, v, color);
     };
     UiFill fill = texture ? UiFill::Image : UiFill::Flat;

@@ -34,6 +34,10 @@ public:
     // A convex polygon, fanned from its first point; uvs follow the position inside `uvRect`.
     void AddPolygon(const std::vector<engine::Vector2>& points, const engine::Rect& uvRect,
                     engine::Color color, const engine::Texture2D* texture);
+    // The same, turned `degrees` counter-clockwise about `pivot`, its texture turning with it.
+    void AddTurnedPolygon(const std::vector<engine::Vector2>& points, const engine::Rect& uvRect,
+                          engine::Color color, const engine::Texture2D* texture, float degrees,
+                          engine::Vector2 pivot);
     void AddRect(const engine::Rect& rect, engine::Color color,
                  const engine::Texture2D* texture = nullptr);
     // A glyph quad with explicit atlas coordinates, in the z = 0 plane.

@@ -157,6 +157,11 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
     const Rect& r = node.rect;
 
     Color state = StateTint(go);
+    const auto* layout = go.GetComponent<engine::RectTransform>();
+    const float turn = layout ? layout->rotationDegrees : 0.f;
+    const Vector2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const std::vector<Vector2> corners{
+        {r.x, r.y}, {r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {r.x + r.width, r.y}};
 
     for (const auto& c : go.components()) {
         if (!c->isActiveAndEnabled()) continue;
@@ -169,11 +174,7 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
             const engine::Rect uv = UvFrame(r, sprite);
             using Fill = engine::Image::FillMethod;
             if (image->fillMethod == Fill::None || amount >= 1.f)
-                out.AddPolygon({{r.x, r.y},
-                                {r.x, r.y + r.height},
-                                {r.x + r.width, r.y + r.height},
-                                {r.x + r.width, r.y}},
-                               uv, color, texture);
+                out.AddTurnedPolygon(corners, uv, color, texture, turn, centre);
             else if (image->fillMethod == Fill::Horizontal)
                 out.AddPolygon({{r.x, r.y},
                                 {r.x, r.y + r.height},
@@ -189,7 +190,8 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
             else
                 out.AddPolygon(RadialFill(r, amount), uv, color, texture);
         } else if (auto* raw = dynamic_cast<const engine::RawImage*>(c.get())) {
-            out.AddRect(r, Multiply(raw->color, state), raw->texture.get());
+            out.AddTurnedPolygon(corners, r, Multiply(raw->color, state), raw->texture.get(), turn,
+                                 centre);
         } else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) {
             PaintText(text->text, r, static_cast<float>(text->fontSize), text->alignment,
                       Multiply(text->color, state), out);

@@ -37,6 +37,7 @@ enum class Key {
     Backspace,
     Tab,
     F1,
+    F3,
     F11,
     F12
 };

@@ -33,6 +33,7 @@ constexpr std::pair<Key, std::string_view> kKeys[] = {
     {Key::Backspace, "Backspace"},
     {Key::Tab, "Tab"},
     {Key::F1, "F1"},
+    {Key::F3, "F3"},
     {Key::F11, "F11"},
     {Key::F12, "F12"},
 };

@@ -22,6 +22,7 @@ KES_REFLECT(RectTransform) {
         [](RectTransform& r, Vector3 v) {
             r.sizeDelta = {v.x, v.y};
         });
+    t.Field("rotationDegrees", &RectTransform::rotationDegrees);
 }
 
 Rect RectTransform::WorldRect() const {

@@ -25,6 +25,9 @@ public:
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
+    // Turns the element's own picture about its rect's centre, counter-clockwise on screen:
+    // a compass needle, a marker's heading. Children, texts and pointer hits keep to the rect.
+    float rotationDegrees = 0;
 
     // Centre-anchored rect of the given size at an offset from the parent's centre.
     void Place(Vector2 position, Vector2 size) {

@@ -22,6 +22,7 @@
 #include "scenes/ui/DesktopControlsBuilder.h"
 #include "scenes/ui/LoadingOverlayBuilder.h"
 #include "scenes/ui/PauseMenuBuilder.h"
+#include "scenes/ui/RouteMapBuilder.h"
 #include "scenes/ui/SettingsControlsBuilder.h"
 #include "scenes/ui/UiKit.h"
 
@@ -106,8 +107,17 @@ void BuildPlaces(engine::Scene& scene, FreeRoamBuild& b) {
     BuildFuelStations(scene, b.Places(), *b.manager, b.refillClip);
 }
 
+// The map shows every track and the fuel stations.
 void BuildInterface(FreeRoamBuild& b) {
     b.parts = BuildFreeRoamHud(b.Ui());
+    RouteMapContent content;
+    for (const TrackLine& track : b.design.tracks)
+        content.lines.push_back(track.points);
+    for (const TrackSpot& station : b.design.fuelStations)
+        if (station.track >= 0 && station.track < static_cast<int>(b.design.tracks.size()))
+            content.landmarks.push_back(b.design.tracks[station.track].At(station.metres));
+    if (engine::Transform* hud = b.canvas->transform().Find("Hud"))
+        BuildRouteMap(hud->gameObject(), b.Ui().look, content);
 }
 
 // The empty-tank panel's video button asks for the refuel video.

@@ -50,6 +50,8 @@ void AddShortcut(GameObject& canvas, const json& action, engine::Color hintColou
             shortcut.padButtons.push_back(*pad);
         else
             canvas.engine().log().Warning("controls.json: no pad button " + p.dump());
+    // A hint goes on the button's own picture; a button without one (a key's toggle) has none.
+    if (!button->gameObject().GetComponent<engine::Image>()) return;
     engine::Vector2 size = button->gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
     engine::Text& hint = ui::Label(button->gameObject(), "Hint", shortcut.Hint(),
                                    {{0, size.y / 2 - 9}, {size.x - 6, 18}}, kHintFontSize,

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/vehicle/VehicleCamera.h"
+#include "scenes/ui/DrivingReadoutsBuilder.h"
 #include "scenes/ui/ProgrammerArt.h"
 #include "scenes/ui/UiKit.h"
 
@@ -148,6 +149,7 @@ void BuildDrivingControls(GameObject& hud, const DrivingLook& look, DrivingPads&
     GameObject& controls = ui::FillNode(hud, "Controls");
     BuildPedals(controls, look, pads);
     BuildGearPanels(controls, look, pads);
+    BuildDrivingReadouts(hud, look);
     BuildCamera(look.canvas.scene(), look.design);
 }
 

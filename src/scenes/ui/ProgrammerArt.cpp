@@ -205,6 +205,23 @@ std::shared_ptr<engine::Sprite> ManualGear() {
     });
 }
 
+std::shared_ptr<engine::Sprite> Dot() {
+    return Icon("Dot", [](Texture2D& t) {
+        Paint(t, Circle(kCentre, 30), {0.05f, 0.05f, 0.05f, 0.85f});
+        Paint(t, Circle(kCentre, 22), kWhite);
+    });
+}
+
+std::shared_ptr<engine::Sprite> Arrow() {
+    return Icon("Arrow", [](Texture2D& t) {
+        // A dark rim first, so the white dart reads over a light road as well as dark ground.
+        const std::vector<Vector2> dart{{32, 60}, {54, 8}, {32, 20}, {10, 8}};
+        Shape body = Polygon(dart);
+        Paint(t, [&](Vector2 p) { return body(p) - 3; }, {0.05f, 0.05f, 0.05f, 0.85f});
+        Paint(t, body, kWhite);
+    });
+}
+
 std::shared_ptr<engine::Sprite> Landscape(const LandscapeRecipe& recipe) {
     constexpr int kWidth = 480, kHeight = 270;
     auto tex = std::make_shared<Texture2D>(kWidth, kHeight, recipe.name);

@@ -22,6 +22,10 @@ std::shared_ptr<engine::Sprite> TiltPhone();
 std::shared_ptr<engine::Sprite> SteeringWheel();
 std::shared_ptr<engine::Sprite> AutomaticGear();
 std::shared_ptr<engine::Sprite> ManualGear();
+// A disc with a dark rim, for marks that the image's colour tints.
+std::shared_ptr<engine::Sprite> Dot();
+// Pointing up: the car's marker on the route map, turned with its heading.
+std::shared_ptr<engine::Sprite> Arrow();
 
 std::shared_ptr<engine::Sprite> Landscape(const LandscapeRecipe& recipe);
 
