@@ -9,6 +9,7 @@
 #include "garage/EngineUpCategory.h"
 #include "garage/FlagTextureCategory.h"
 #include "garage/HornSoundCategory.h"
+#include "garage/PelakSystemCategory.h"
 #include "garage/RimsCategory.h"
 #include "garage/SteerAngleCategory.h"
 #include "garage/TireTextureCategory.h"
@@ -38,7 +39,8 @@ using AllCategories =
                  BrakeUpCategory, SteerAngleCategory, FrontBumpersCategory, RearBumpersCategory,
                  SideSkirtCategory, RoofBoxCategory, LightBarCategory, SpecialItemCategory,
                  HornSoundCategory, CarBodyColorCategory, CarRimColorCategory, WindowColorCategory,
-                 CarBodyTextureCategory, TireTextureCategory, FlagTextureCategory>;
+                 CarBodyTextureCategory, TireTextureCategory, FlagTextureCategory,
+                 PelakSystemCategory>;
 
 } // namespace
 

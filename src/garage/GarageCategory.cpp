@@ -12,7 +12,8 @@ void GarageCategory::Manager(int num) {
     switch (num) {
     case 0:
         open_ = true;
-        ShowPurchasePanel();
+        // A category with a buy button of its own does not use the shared purchase panel.
+        if (info_.number != CategoryInfo::kNoBuyId) ShowPurchasePanel();
         return Open();
     case 1:
         open_ = false;
@@ -25,7 +26,7 @@ void GarageCategory::Manager(int num) {
     case 4:
         return Buy();
     default:
-        return;
+        return OwnMode(num);
     }
 }
 

@@ -13,7 +13,8 @@
 //
 // Modes of `<Category>Manager(num)`: 0 open the menu, 1 close it (refresh, then hide), 2
 // refresh (price text and buy button for the highlighted item, then put the fitted item on
-// the viewed car), 3 category-specific, 4 buy the highlighted item. Other values do nothing.
+// the viewed car), 3 category-specific, 4 buy the highlighted item. Other values go to
+// OwnMode, which does nothing unless the category has modes of its own.
 // Bought marks hold 3 under prefix + item + car; the fitted item sits under prefix + "IsBuyed"
 // + car; both come from the key builders of foundation/ProfileKeys.h.
 #pragma once
@@ -63,6 +64,7 @@ protected:
     virtual void Refresh() = 0; // mode 2
     virtual void Special() {}   // mode 3
     virtual void Buy() = 0;     // mode 4
+    virtual void OwnMode(int) {}
 
     // Shared steps.
     int car() const { return garage.ViewedCarId(); }

@@ -346,7 +346,7 @@ void SportiMenuManager::RefreshAllCategories() {
 
 void SportiMenuManager::HidePurchaseWhenNoMenuIsOpen() {
     for (const auto& c : categories_)
-        if (c->isOpen()) return;
+        if (c->isOpen() && c->info().number != CategoryInfo::kNoBuyId) return;
     SetActive(SportBuyBtn, false);
     SetActive(SportiBuyMenu, false);
 }

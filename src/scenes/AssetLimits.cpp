@@ -122,6 +122,13 @@ const Limit kLimits[] = {
     {"interface.json", "loadingPhotos", Kind::Count, 0, 64},
     {"interface.json", "loadingPhotos[].seed", Kind::Whole, 0, kSeedMax},
     {"layouts_hud.json", "avatars", Kind::Count, 0, 256},
+    // The plate editor: one key per letter, and exactly one cursor position and first text
+    // per slot.
+    {"garage.json", "plates.price", Kind::Whole, 0, 100000000},
+    {"garage.json", "plates.letters", Kind::Count, 1, 40},
+    {"garage.json", "plates.slots", Kind::Count, 8, 8},
+    {"garage.json", "plates.slidePositions", Kind::Count, 8, 8},
+    {"garage.json", "plates.slidePositions[]", Kind::Real, 0, 1},
 };
 
 std::string Number(double v) {

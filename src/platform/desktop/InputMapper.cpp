@@ -71,8 +71,15 @@ std::optional<Key> MapKey(int code) {
     case SDLK_F12:
         return Key::F12;
     default:
-        return std::nullopt;
+        break;
     }
+    // The digit row and the keypad's digits alike.
+    if (code >= SDLK_0 && code <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit0) + (code - SDLK_0));
+    if (code >= SDLK_KP_1 && code <= SDLK_KP_9)
+        return static_cast<Key>(static_cast<int>(Key::Digit1) + (code - SDLK_KP_1));
+    if (code == SDLK_KP_0) return Key::Digit0;
+    return std::nullopt;
 }
 
 void InputMapper::BeginFrame() {

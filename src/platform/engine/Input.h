@@ -39,7 +39,17 @@ enum class Key {
     F1,
     F3,
     F11,
-    F12
+    F12,
+    Digit0,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9
 };
 
 // A game controller's buttons in the usual layout (A the lower face button).

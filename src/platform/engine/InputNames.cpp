@@ -36,6 +36,16 @@ constexpr std::pair<Key, std::string_view> kKeys[] = {
     {Key::F3, "F3"},
     {Key::F11, "F11"},
     {Key::F12, "F12"},
+    {Key::Digit0, "0"},
+    {Key::Digit1, "1"},
+    {Key::Digit2, "2"},
+    {Key::Digit3, "3"},
+    {Key::Digit4, "4"},
+    {Key::Digit5, "5"},
+    {Key::Digit6, "6"},
+    {Key::Digit7, "7"},
+    {Key::Digit8, "8"},
+    {Key::Digit9, "9"},
 };
 
 constexpr std::pair<PadButton, std::string_view> kPadButtons[] = {

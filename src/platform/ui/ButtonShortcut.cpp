@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/InputNames.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -33,8 +34,19 @@ bool ButtonShortcut::TriggeredThisFrame() const {
     return false;
 }
 
+namespace {
+// A button slid off the screen (a menu put away) is not shown, though it stays active.
+bool OffScreen(const GameObject& object) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!rect) return false;
+    Rect r = rect->WorldRect();
+    return r.x >= RectTransform::kReferenceWidth || r.y >= RectTransform::kReferenceHeight ||
+           r.x + r.width <= 0 || r.y + r.height <= 0;
+}
+} // namespace
+
 void ButtonShortcut::Update() {
-    if (!TriggeredThisFrame()) return;
+    if (!TriggeredThisFrame() || OffScreen(gameObject())) return;
     if (Button* button = gameObject().GetComponent<Button>()) button->Press();
 }
 

@@ -1,5 +1,6 @@
 // Keys and game-controller buttons that press the button on the same object, as a click
-// would: only while that button is shown and interactable, once per key press.
+// would: only while that button is shown (active and on the screen) and interactable, once per
+// key press.
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -19,7 +19,7 @@ constexpr float kPlateWidthM = 0.52f, kPlateHeightM = 0.115f;
 // Plates read from their -z side, as 3D texts do, so the rear plate keeps the car's turn and
 // the front one is turned round to face forward.
 constexpr float kTextZ = -0.008f; // in front of the plate's face
-constexpr float kDigitSize = 0.085f, kCitySize = 0.07f, kLabelSize = 0.028f;
+constexpr float kDigitSize = 0.08f, kCitySize = 0.07f, kLabelSize = 0.028f;
 // The country's name, shaped, as plates carry it above the city code.
 constexpr const char* kCountryLabel = "ﻥﺍﺮﯾﺍ";
 constexpr const char* kStockLetter = "ﺏ";
@@ -56,9 +56,10 @@ BuiltPlate Plate(GameObject& parent, const char* name, Vector3 at, bool rear,
     renderer.SetMaterial(material);
     BuiltPlate out;
     out.plate = &plate;
-    out.num = &Text(plate, "Num", texts.num, {-0.158f, 0, kTextZ}, kDigitSize);
-    out.letter = &Text(plate, "Char", texts.letter, {-0.083f, 0, kTextZ}, kDigitSize);
-    out.num2 = &Text(plate, "Num2", texts.num2, {0.025f, 0, kTextZ}, kDigitSize);
+    // Apart enough that the letter stands clear of both groups.
+    out.num = &Text(plate, "Num", texts.num, {-0.163f, 0, kTextZ}, kDigitSize);
+    out.letter = &Text(plate, "Char", texts.letter, {-0.08f, 0, kTextZ}, kDigitSize);
+    out.num2 = &Text(plate, "Num2", texts.num2, {0.038f, 0, kTextZ}, kDigitSize);
     out.city = &Text(plate, "City", texts.city, {0.195f, -0.014f, kTextZ}, kCitySize);
     Text(plate, "Country", kCountryLabel, {0.195f, 0.038f, kTextZ}, kLabelSize);
     return out;

@@ -6,6 +6,7 @@
 #include "scenes/garage/GarageData.h"
 #include "scenes/garage/GarageUi.h"
 #include "scenes/garage/PaintMenusBuilder.h"
+#include "scenes/garage/PlateMenuBuilder.h"
 #include "scenes/garage/TuningMenusBuilder.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void BuildGarageScreen(const MenuUi& m) {
     BuildBodyKitMenus(ui);
     BuildPaintMenus(ui);
     BuildDecalMenus(ui);
+    BuildPlateMenu(ui);
     BuildGarageAnimator(ui);
 }
 
