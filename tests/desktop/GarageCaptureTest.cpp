@@ -9,6 +9,7 @@
 #include "garage/BodyKitMembers.h"
 #include "garage/CarBodyColorCategory.h"
 #include "garage/FlagTextureCategory.h"
+#include "garage/PelakSystemCategory.h"
 #include "garage/SportiMenuManager.h"
 #include "menu/MenuManager.h"
 #include "platform/desktop/DesktopBackend.h"
@@ -243,6 +244,65 @@ TEST(GarageCapture, AFittedDecalAndFlagShowOnTheCar) {
         for (int x = 360; x < 460; x += 2)
             if (Difference(dressed->GetPixel(x, y), plain->GetPixel(x, y)) > 0.2f) ++changed;
     EXPECT_GT(changed, 80) << "no flag at the car's rear corner";
+}
+
+// A plate bought for the first car before the garage opens is drawn on the car: blanking its
+// texts changes the car's picture. The plate menu slid up shows the white on-screen plate and
+// the 1-9 keypad with the key of the slot under the cursor (the plate's first "1") highlighted.
+TEST(GarageCapture, ABoughtPlateShowsOnTheCarAndItsMenuHighlightsTheSlotsKey) {
+    KES_REQUIRE_DISPLAY();
+    testing_support::GameSceneEngine e;
+    prefs::PrefStore& prefs = e->prefs();
+    using namespace kestrion::keys;
+    prefs.SetInt(CarPelakSystem(0), kestrion::PelakSystemCategory::kFitted);
+    for (auto [key, digit] : {std::pair{num1_0(0), 1},
+                              {num1_1(0), 2},
+                              {num2_0(0), 3},
+                              {num2_1(0), 4},
+                              {num2_2(0), 5},
+                              {City0_0(0), 6},
+                              {City0_1(0), 7}})
+        prefs.SetInt(key, digit);
+    prefs.SetString(CharValue(0), "ﺝ");
+    desktop::DesktopBackend backend(*e, {.audio = false});
+    ASSERT_TRUE(backend.Open()) << backend.error();
+    OpenGarage(e, backend);
+    auto& garage = e.Get<kestrion::SportiMenuManager>();
+    kestrion::CarSportiManager* record = garage.ViewedRecord();
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(record->FrontPelak->activeInHierarchy());
+    EXPECT_EQ(record->FrontNum2->text, "345");
+    fs::path dir = fs::path(KESTRION_BINARY).parent_path() / "captures";
+    fs::create_directories(dir);
+    auto withPlate = Capture(*e, backend, dir / "garage-plate.png");
+    ASSERT_TRUE(withPlate);
+    for (auto* text :
+         {&record->FrontNum, &record->FrontChar, &record->FrontNum2, &record->FrontCity,
+          &record->RearNum, &record->RearChar, &record->RearNum2, &record->RearCity})
+        (*text)->text.clear();
+    backend.Step(1.0 / 60);
+    auto blank = Capture(*e, backend, dir / "garage-plate-blank.png");
+    ASSERT_TRUE(blank);
+    int changed = 0;
+    for (int y = 150; y < 560; y += 2)
+        for (int x = 300; x < 1000; x += 2)
+            if (Difference(withPlate->GetPixel(x, y), blank->GetPixel(x, y)) > 0.3f) ++changed;
+    EXPECT_GT(changed, 25) << "the plate's texts hardly show on the car";
+
+    garage.Type().FindHandler("PelakSystemManager")->invoke(garage, engine::Value{0});
+    for (int i = 0; i < 30; ++i)
+        backend.Step(1.0 / 60);
+    auto menu = Capture(*e, backend, dir / "garage-plate-menu.png");
+    ASSERT_TRUE(menu);
+    const auto& plate = *garage.Find<kestrion::PelakSystemCategory>();
+    // The keys are 64 apart with digit 5 centred at (970, 105); looked at beside their labels.
+    auto key = [&](int digit) { return menu->GetPixel(970 + (digit - 5) * 64 - 20, 130); };
+    EXPECT_LT(Difference(plate.CurrentPelakBtnColor, key(1)), 0.15f) << "the slot's key";
+    EXPECT_LT(Difference(engine::Color::White(), key(2)), 0.15f) << "another key";
+    EXPECT_LT(Difference(engine::Color::White(), key(9)), 0.15f) << "the last key";
+    // The on-screen plate's face, above its first group and its letter.
+    engine::Color face = menu->GetPixel(245, 153);
+    EXPECT_GT(face.r + face.g + face.b, 2.6f) << "no white plate on the screen";
 }
 
 } // namespace
