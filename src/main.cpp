@@ -1,6 +1,9 @@
 // kestrion: the game in a window, or headless for scripts, the demo and benchmarks.
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/LevelDrive.h"
+#include "app/TemporaryProfile.h"
+#include "flow/LevelGroups.h"
 #include "platform/desktop/BenchFrames.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/vehicle/DriveBenchmark.h"
@@ -8,7 +11,9 @@
 #include "server/lib/GiftCodeCommands.h"
 
 #include <cstdio>
+#include <functional>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -21,10 +26,45 @@ int AddGiftCode(const app::Options& options) {
     return outcome.ok ? 0 : 1;
 }
 
-int BenchFrames(const app::Options& options) {
+// A map scene is timed while the bot drives one of its levels, from the moment its clock
+// runs: the frames a player gets.
+// The game boots as at launch, so the level is reached through the splash and the level map.
+desktop::FrameTimes BenchDrivenLevel(app::Game& game, const app::Options& options) {
+    engine::Engine& engine = game.engine();
+    const int scene = options.benchScene;
+    const int level = options.benchLevel.value_or(scene == 2 ? 0 : 18);
+    if (auto group = kestrion::GroupOf(level); !group || group->mapScene != scene) {
+        desktop::FrameTimes wrong;
+        wrong.error =
+            "level " + std::to_string(level) + " is not on map scene " + std::to_string(scene);
+        return wrong;
+    }
+    return desktop::BenchFrames(
+        engine, *options.benchFrames, [&](const std::function<void()>& frame) {
+            game.Boot();
+            if (!app::RunUntilScene(engine, 1, frame)) return std::string("the menu did not load");
+            std::string error;
+            app::DrivenLevel driven = app::StartDrivenLevel(engine, level, frame, error);
+            if (!driven.bot) return error;
+            for (int i = 0; i < 900 && !driven.level->StatedTimer; ++i)
+                frame();
+            return driven.level->StatedTimer ? std::string() : "the level's clock never started";
+        });
+}
+
+int BenchFrames(app::Options options) {
+    // A scratch profile: the benchmark plays levels, which must not touch the player's own.
+    std::optional<app::TemporaryProfile> scratch;
+    if (!options.profile) options.profile = scratch.emplace().path();
     app::Game game(options, false);
+    const bool mapScene = options.benchScene == 2 || options.benchScene == 3;
+    if (options.benchLevel && !mapScene) {
+        std::cerr << "kestrion: --bench-level needs a map scene (2 or 3)\n";
+        return 2;
+    }
     desktop::FrameTimes times =
-        desktop::BenchFrames(game.engine(), *options.benchFrames, options.benchScene);
+        mapScene ? BenchDrivenLevel(game, options)
+                 : desktop::BenchFrames(game.engine(), *options.benchFrames, options.benchScene);
     if (!times.ok) {
         std::cerr << "kestrion: " << times.error << "\n";
         return 1;

@@ -58,6 +58,11 @@ bool ParseCommandLine(int argc, char** argv, Options& out, std::string& error) {
                 !ParseNumber(w, out.benchScene))
                 return error = "--bench-frames takes N SCENE", false;
             out.benchFrames = n;
+        } else if (arg == "--bench-level") {
+            int id = 0;
+            if (!next(v) || !ParseNumber(v, id) || id < 0)
+                return error = "--bench-level takes a level id", false;
+            out.benchLevel = id;
         } else if (arg == "--add-gift-code") {
             if (!next(v) || !next(w)) return error = "--add-gift-code takes NAME VALUE", false;
             out.addGiftCode = {{v, w}};
@@ -86,7 +91,10 @@ std::string Usage() {
            "pass\n"
            "  kestrion --bench-drive SECONDS  the driving bot for that much game time: N x real "
            "time\n"
-           "  kestrion --bench-frames N SCENE render N frames of a scene: mean and p99 frame time\n"
+           "  kestrion --bench-frames N SCENE render N frames of a scene: mean and p99 frame "
+           "time;\n"
+           "                                a map scene (2, 3) times a level the bot drives\n"
+           "    --bench-level ID            that level (default: the map's first, 0 or 18)\n"
            "  kestrion --add-gift-code NAME VALUE  add a gift code to the built-in server\n"
            "  kestrion --version            print the version\n"
            "  kestrion --help, -h           this text\n"

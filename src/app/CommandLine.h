@@ -18,6 +18,7 @@ struct Options {
     std::optional<double> benchDriveSeconds;
     std::optional<int> benchFrames;
     int benchScene = 1;
+    std::optional<int> benchLevel; // the level a map scene's frame benchmark drives
     std::optional<std::pair<std::string, std::string>> addGiftCode;
 };
 

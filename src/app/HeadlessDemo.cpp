@@ -1,14 +1,10 @@
 // The demo run, step by step as a player would go: splash, level map, level 1, finish, back.
 #include "app/HeadlessDemo.h"
 
-#include "flow/GamePlayMAnager.h"
-#include "flow/LevelManager.h"
+#include "app/LevelDrive.h"
 #include "foundation/ProfileKeys.h"
 #include "platform/prefs/PrefStore.h"
 #include "platform/ui/Button.h"
-#include "platform/vehicle/CarController.h"
-#include "platform/vehicle/DrivingBot.h"
-#include "scenes/tracks/TrackRoute.h"
 
 #include <cstdio>
 
@@ -16,56 +12,21 @@ namespace app {
 
 namespace {
 
-template <class T> T* FindComponent(engine::Engine& engine) {
-    T* found = nullptr;
-    engine.world().ForEachObject(
-        [&](engine::GameObject& go) {
-            found = go.GetComponent<T>();
-            return found == nullptr;
-        },
-        false);
-    return found;
-}
-
-bool Press(engine::Engine& engine, const char* path) {
-    engine::GameObject* go = engine.Find(path);
-    auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
-    return button && button->Press();
-}
-
 class Demo {
 public:
     Demo(engine::Engine& engine, double frameSeconds)
-        : engine_(engine), frameSeconds_(frameSeconds) {}
-
-    bool RunUntilScene(int buildIndex, double seconds = 20) {
-        double until = engine_.time().unscaledTime + seconds;
-        while (engine_.scenes().GetActiveScene().buildIndex != buildIndex) {
-            if (engine_.time().unscaledTime > until) return false;
-            engine_.Frame(frameSeconds_);
-        }
-        engine_.Frame(frameSeconds_); // the new scene's Start
-        return true;
-    }
+        : engine_(engine), frame_([&engine, frameSeconds] { engine.Frame(frameSeconds); }) {}
 
     int Play() {
-        if (!RunUntilScene(1)) return Fail("the menu did not load");
+        if (!RunUntilScene(engine_, 1, frame_)) return Fail("the menu did not load");
         std::printf("demo: the menu is up with %d coins\n",
                     engine_.prefs().GetInt(kestrion::keys::Coin));
-        auto* levels = FindComponent<kestrion::LevelManager>(engine_);
-        if (!levels || levels->levels.empty() || !levels->levels[0]->Press())
-            return Fail("level 1 cannot be chosen");
-        if (!Press(engine_, "/MenuCanvas/LevelMap/LevelDetail/StartButton"))
-            return Fail("no start button");
-        if (!RunUntilScene(2)) return Fail("the first map did not load");
-
-        auto* level = FindComponent<kestrion::GamePlayMAnager>(engine_);
-        if (!level || !level->CurrentCar) return Fail("no level controller or car");
-        auto* route = level->Levels[level->levelIDTemp]->GetComponent<scenes::TrackRoute>();
-        if (!route) return Fail("the layout has no route");
-        auto& bot = level->CurrentCar->AddComponent<vehicle::DrivingBot>();
-        bot.waypoints = route->waypoints;
-        auto* car = level->CurrentCar->GetComponent<vehicle::CarController>();
+        std::string error;
+        DrivenLevel driven = StartDrivenLevel(engine_, 0, frame_, error);
+        if (!driven.bot) return Fail(error.c_str());
+        kestrion::GamePlayMAnager* level = driven.level;
+        const scenes::TrackRoute* route = driven.route;
+        vehicle::CarController* car = driven.car;
         std::printf("demo: level 1, %.0f m of %s, limits %d / %d / %d s\n", route->lengthMetres,
                     route->rally ? "rally road" : "dirt track", level->LimitSeconds(1),
                     level->LimitSeconds(2), level->LimitSeconds(3));
@@ -73,7 +34,7 @@ public:
         double giveUp = engine_.time().time + level->LimitSeconds(3) + 30, nextReport = 10;
         while (!level->Win_Screen->activeSelf() && !level->Lose_Screen->activeSelf() &&
                engine_.time().time < giveUp) {
-            engine_.Frame(frameSeconds_);
+            frame_();
             if (level->time >= nextReport) {
                 std::printf("demo:   %s  %3.0f km/h\n", level->TimerText->text.c_str(),
                             car ? car->speedKmh() : 0.f);
@@ -86,7 +47,7 @@ public:
                     engine_.prefs().GetInt(kestrion::keys::LevelStar(0)), level->LevelRiwardTemp);
         if (!won) return 1;
         if (!PressAny("LevelMapButton")) return Fail("no way back to the level map");
-        if (!RunUntilScene(1)) return Fail("the menu did not come back");
+        if (!RunUntilScene(engine_, 1, frame_)) return Fail("the menu did not come back");
         bool open = engine_.prefs().GetInt(kestrion::keys::Locklevel(1)) == 1;
         std::printf("demo: back on the level map with %d coins; level 2 is %s\n",
                     engine_.prefs().GetInt(kestrion::keys::Coin), open ? "open" : "still locked");
@@ -111,7 +72,7 @@ private:
     }
 
     engine::Engine& engine_;
-    double frameSeconds_;
+    std::function<void()> frame_;
 };
 
 } // namespace

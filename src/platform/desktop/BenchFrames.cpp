@@ -26,13 +26,23 @@ FrameTimes Summarise(std::vector<double> ms) {
 }
 
 FrameTimes BenchFrames(engine::Engine& engine, int frames, int buildIndex) {
-    constexpr int kSettleFrames = 10;
-    constexpr double kStep = 1.0 / 60;
-    FrameTimes failed;
     if (!engine.scenes().IsRegistered(buildIndex)) {
+        FrameTimes failed;
         failed.error = "no scene with build index " + std::to_string(buildIndex);
         return failed;
     }
+    return BenchFrames(engine, frames, [&engine, buildIndex](const std::function<void()>& frame) {
+        constexpr int kSettleFrames = 10;
+        engine.scenes().LoadSceneNow(buildIndex);
+        for (int i = 0; i < kSettleFrames; ++i)
+            frame();
+        return std::string();
+    });
+}
+
+FrameTimes BenchFrames(engine::Engine& engine, int frames, const BenchPrepare& prepare) {
+    constexpr double kStep = 1.0 / 60;
+    FrameTimes failed;
     WindowOptions options;
     options.vsync = false;
     options.audio = false;
@@ -42,9 +52,10 @@ FrameTimes BenchFrames(engine::Engine& engine, int frames, int buildIndex) {
         failed.error = backend.error();
         return failed;
     }
-    engine.scenes().LoadSceneNow(buildIndex);
-    for (int i = 0; i < kSettleFrames; ++i)
-        backend.Step(kStep);
+    if (std::string error = prepare([&backend] { backend.Step(kStep); }); !error.empty()) {
+        failed.error = error;
+        return failed;
+    }
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(std::max(0, frames)));
     using Clock = std::chrono::steady_clock;

@@ -5,6 +5,7 @@
 
 #include "platform/desktop/RenderStats.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,12 @@ struct FrameTimes {
 // Opens a window, loads scene `buildIndex`, draws a few frames to settle, then measures
 // `frames` more.
 FrameTimes BenchFrames(engine::Engine& engine, int frames, int buildIndex);
+
+// Brings the window to what is to be measured, running frames in it by `frame` (one 1/60 s
+// game step each); an error text when it cannot, empty when ready.
+using BenchPrepare = std::function<std::string(const std::function<void()>& frame)>;
+// Opens a window, lets `prepare` set the scene up, then measures `frames` frames.
+FrameTimes BenchFrames(engine::Engine& engine, int frames, const BenchPrepare& prepare);
 
 // Mean, 99th percentile (nearest rank) and maximum of frame times in milliseconds.
 FrameTimes Summarise(std::vector<double> frameMs);
