@@ -207,3 +207,47 @@ TEST(DesktopFontCheck, EveryPlayerTextOfTheGameHasItsGlyphs) {
 }
 
 } // namespace
+
+// A label fitted to its button: a long word is drawn smaller, words are broken at a space
+// when that leaves them larger, and a text that fits is drawn as it is.
+TEST_F(DesktopText, AFittedTextShrinksOrBreaksAtASpaceToStayInItsRect) {
+    struct Case {
+        const char* text;
+        Rect box;
+        bool twoLines;
+    } cases[] = {
+        {"Kestrion", {0, 0, 60, 40}, false},
+        {"right the car", {0, 0, 100, 60}, true},
+        {"OK", {0, 0, 100, 60}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto block =
+            desktop::LayoutText(*atlas_, c.text, c.box, 30, TextAnchor::MiddleCenter, true);
+        Rect e = Extent(block);
+        EXPECT_GE(e.x, c.box.x - 1);
+        EXPECT_LE(e.x + e.width, c.box.x + c.box.width + 1);
+        EXPECT_GE(e.y, c.box.y - 1);
+        EXPECT_LE(e.y + e.height, c.box.y + c.box.height + 1);
+        // On one line every glyph shares a band of height; on two, the first lies above the last.
+        EXPECT_EQ(block.quads.front().bottom > block.quads.back().top, c.twoLines);
+    }
+    auto plain = desktop::LayoutText(*atlas_, "OK", {0, 0, 100, 60}, 30, TextAnchor::MiddleCenter);
+    auto fitted =
+        desktop::LayoutText(*atlas_, "OK", {0, 0, 100, 60}, 30, TextAnchor::MiddleCenter, true);
+    ASSERT_EQ(fitted.quads.size(), plain.quads.size());
+    EXPECT_FLOAT_EQ(fitted.quads[0].left, plain.quads[0].left);
+    EXPECT_FLOAT_EQ(fitted.quads[0].top, plain.quads[0].top);
+}
+
+// Right-to-left text stored in visual order reads from its right end: broken in two, its
+// right-hand word goes on the top line.
+TEST_F(DesktopText, AFittedRightToLeftTextPutsItsFirstWordOnTop) {
+    // "right the car" in Persian as stored: the word read first is the right-hand one, 3 glyphs.
+    const std::string stored = "\uFEE5\uFEA9\uFEAE\uFB90 \uFED1\uFE8E\uFEBB";
+    auto block =
+        desktop::LayoutText(*atlas_, stored, {0, 0, 90, 60}, 30, TextAnchor::MiddleCenter, true);
+    ASSERT_EQ(block.quads.size(), 7u);
+    EXPECT_LT(block.quads[0].left, block.quads[1].left); // still drawn left to right
+    EXPECT_GT(block.quads[2].bottom, block.quads[3].top) << "the first word is not on top";
+}

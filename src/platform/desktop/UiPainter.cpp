@@ -145,9 +145,9 @@ bool UiPainter::Paint(const std::vector<UiNode>& nodes, double timeSeconds, UiBa
 }
 
 void UiPainter::PaintText(const std::string& text, const Rect& rect, float fontSize,
-                          engine::TextAnchor alignment, Color color, UiBatch& out) const {
+                          engine::TextAnchor alignment, Color color, UiBatch& out, bool fit) const {
     if (!atlas_ || text.empty() || fontSize <= 0) return;
-    TextBlock block = LayoutText(*atlas_, text, rect, fontSize, alignment);
+    TextBlock block = LayoutText(*atlas_, text, rect, fontSize, alignment, fit);
     for (const GlyphQuad& q : block.quads)
         out.AddGlyph(q.left, q.bottom, q.right, q.top, q.u0, q.v0, q.u1, q.v1, color);
 }
@@ -194,7 +194,7 @@ void UiPainter::PaintNode(const UiNode& node, double timeSeconds, UiBatch& out) 
                                  centre);
         } else if (auto* text = dynamic_cast<const engine::Text*>(c.get())) {
             PaintText(text->text, r, static_cast<float>(text->fontSize), text->alignment,
-                      Multiply(text->color, state), out);
+                      Multiply(text->color, state), out, text->fitToRect);
         }
     }
 

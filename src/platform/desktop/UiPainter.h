@@ -46,7 +46,8 @@ private:
     engine::Color StateTint(const engine::GameObject& go) const;
     bool HidesScreen(const UiNode& node) const;
     void PaintText(const std::string& text, const engine::Rect& rect, float fontSize,
-                   engine::TextAnchor alignment, engine::Color color, UiBatch& out) const;
+                   engine::TextAnchor alignment, engine::Color color, UiBatch& out,
+                   bool fit = false) const;
     const UiPointer* pointer_;
     FontAtlas* atlas_;
 };

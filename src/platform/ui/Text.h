@@ -26,6 +26,9 @@ public:
     std::string text;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     int fontSize = 28;
+    // Drawn smaller, or broken at a space into two lines, when it would not fit its rect at
+    // `fontSize`: the labels of buttons.
+    bool fitToRect = false;
 };
 
 } // namespace engine

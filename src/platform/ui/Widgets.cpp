@@ -19,6 +19,7 @@ KES_REFLECT(Text) {
     t.Field("text", &Text::text);
     t.Field("alignment", &Text::alignment);
     t.Field("fontSize", &Text::fontSize);
+    t.Field("fitToRect", &Text::fitToRect);
 }
 
 KES_REFLECT(Image) {

@@ -8,6 +8,7 @@
 #include "platform/ui/ButtonShortcut.h"
 #include "platform/ui/PanelToggle.h"
 #include "scenes/AssetJson.h"
+#include "scenes/ui/LevelHudBuilder.h"
 #include "scenes/ui/UiKit.h"
 
 #include <string>
@@ -21,7 +22,7 @@ using nlohmann::json;
 namespace {
 
 constexpr int kHintFontSize = 15;
-constexpr float kRowHeight = 38;
+constexpr float kRowHeight = 34; // every row of the help fits a 720-pixel-high screen
 
 std::string Joined(const json& names) {
     std::string out;
@@ -57,6 +58,7 @@ void AddShortcut(GameObject& canvas, const json& action, engine::Color hintColou
                                    {{0, size.y / 2 - 9}, {size.x - 6, 18}}, kHintFontSize,
                                    hintColour, engine::TextAnchor::MiddleLeft);
     hint.raycastTarget = false;
+    hint.fitToRect = true;
 }
 
 void BuildHelpRow(GameObject& panel, int row, const std::string& name, const std::string& keys,
@@ -107,9 +109,12 @@ void BuildDesktopControls(GameObject& canvas, kestrion::TouchControls& controls,
         return std::string();
     };
 
+    // Beside the screen's other small buttons, in their size.
     if (engine::Transform* column = canvas.transform().Find("Hud/Buttons"))
-        ui::Button(column->gameObject(), "RightCarButton", textOf("rightTheCar"),
-                   {{-55, -50}, {104, 64}}, button, text, {&controls, "RightTheCar", {}});
+        ui::SetLabelSize(ui::Button(column->gameObject(), "RightCarButton", textOf("rightTheCar"),
+                                    {{-55, -50}, kHudButtonSize}, button, text,
+                                    {&controls, "RightTheCar", {}}),
+                         kHudLabelSize);
 
     // Part of the driving interface, so the result panels and the pause menu lie over them.
     engine::Transform* hudAt = canvas.transform().Find("Hud");

@@ -20,8 +20,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kSmallButton{104, 64};
-
 // A held control of the kit's touch controls: an area with a label, no button of its own.
 engine::RectTransform& Pad(GameObject& parent, const DrivingLook& ui, std::string name,
                            const std::string& label, ui::Place place, Color colour) {
@@ -128,10 +126,9 @@ void BuildCamera(engine::Scene& scene, const MapDesign& design) {
 engine::Button& HudButton(GameObject& parent, const DrivingLook& look, std::string name,
                           const std::string& textName, Vector2 position, const ui::Call& call) {
     engine::Button& button =
-        ui::Button(parent, std::move(name), look.hud.Text(textName), {position, kSmallButton},
+        ui::Button(parent, std::move(name), look.hud.Text(textName), {position, kHudButtonSize},
                    look.hud.Colour("hudButton"), look.art.ui.Colour("text"), call);
-    if (engine::Transform* label = button.transform().Find("Label"))
-        label->gameObject().GetComponent<engine::Text>()->fontSize = 22;
+    ui::SetLabelSize(button, kHudLabelSize);
     return button;
 }
 

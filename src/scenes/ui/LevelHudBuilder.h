@@ -42,7 +42,9 @@ DrivingPads BuildDrivingInterface(const LevelUi& ui);
 // in `column`, the pedals, steering and gear panels under hud/Controls, and the vehicle camera.
 void BuildDrivingButtons(engine::GameObject& column, const DrivingLook& look, DrivingPads& pads);
 void BuildDrivingControls(engine::GameObject& hud, const DrivingLook& look, DrivingPads& pads);
-// A small button of the driving interface.
+// A small button of the driving interface: its size and its label's largest size.
+inline constexpr engine::Vector2 kHudButtonSize{104, 64};
+inline constexpr int kHudLabelSize = 22;
 engine::Button& HudButton(engine::GameObject& parent, const DrivingLook& look, std::string name,
                           const std::string& textName, engine::Vector2 position,
                           const ui::Call& call);

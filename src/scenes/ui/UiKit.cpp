@@ -68,9 +68,18 @@ engine::Button& Button(GameObject& parent, std::string name, std::string label, 
     if (onClick.target) button.onClick.Bind(*onClick.target, onClick.handler, onClick.argument);
     if (!label.empty()) {
         int fontSize = std::min(30, static_cast<int>(place.size.y * 0.5f));
-        Label(go, "Label", std::move(label), {{0, 0}, place.size}, fontSize, labelColor);
+        // Inside the button's edge, shrunk or wrapped when the word is longer than the button.
+        engine::Vector2 inside{std::max(place.size.x - 8, 1.f), std::max(place.size.y - 4, 1.f)};
+        Label(go, "Label", std::move(label), {{0, 0}, inside}, fontSize, labelColor).fitToRect =
+            true;
     }
     return button;
+}
+
+void SetLabelSize(engine::Button& button, int fontSize) {
+    if (engine::Transform* label = button.transform().Find("Label"))
+        if (auto* text = label->gameObject().GetComponent<engine::Text>())
+            text->fontSize = fontSize;
 }
 
 engine::Slider& Slider(GameObject& parent, std::string name, Place place, float minValue,

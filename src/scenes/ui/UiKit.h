@@ -42,9 +42,11 @@ engine::Image& Picture(engine::GameObject& parent, std::string name, Place place
 engine::Text& Label(engine::GameObject& parent, std::string name, std::string text, Place place,
                     int fontSize, engine::Color color,
                     engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter);
-// A flat button; its Image is on the same object, its label a child "Label".
+// A flat button; its Image is on the same object, its label a child "Label" fitted inside it.
 engine::Button& Button(engine::GameObject& parent, std::string name, std::string label, Place place,
                        engine::Color color, engine::Color labelColor, const Call& onClick);
+// The largest size of a button's label (the button still fits it inside).
+void SetLabelSize(engine::Button& button, int fontSize);
 // A horizontal bar: a background image, a "Fill" child that follows the value.
 engine::Slider& Slider(engine::GameObject& parent, std::string name, Place place, float minValue,
                        float maxValue, float value, engine::Color back, engine::Color fill);
