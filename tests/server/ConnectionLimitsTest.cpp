@@ -67,6 +67,10 @@ TEST(ServerConnectionLimits, ACrowdOfSlowOrIdleConnectionsKeepsNoOneWaiting) {
         ServerProcess server(ServeArguments({"--request-timeout", "3"}));
         ASSERT_GT(server.port(), 0) << server.output();
         Crowd crowd(server.port(), c.connections, c.perAddress);
+        // The crowd arrives at once as the test makes it; the server takes the connections in
+        // the order they came, so an answer to a request made after them shows that all are
+        // held. From then on what is timed is answering beside the crowd, not its arrival.
+        ASSERT_EQ(server_test::RawExchangeStatus(server.port(), kTimeRequest), 200);
         const std::string slowRequest = "GET " + std::string(server::kServerTimePath) +
                                         " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
         size_t trickled = 0;
@@ -101,8 +105,8 @@ TEST(ServerConnectionLimits, PastTheTotalLimitNewConnectionsAreTurnedAway) {
     ServerProcess server(ServeArguments({"--max-connections", "100", "--threads", "1"}));
     ASSERT_GT(server.port(), 0) << server.output();
     Crowd crowd(server.port(), 150, 50);
-    const std::string request = "GET " + std::string(server::kServerTimePath) +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    const std::string request =
+        "GET " + std::string(server::kServerTimePath) + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     for (int fd : crowd.sockets)
         server_test::SendAll(fd, request);
     // The first hundred are served and kept; the rest wait, unserved, for a free place.
