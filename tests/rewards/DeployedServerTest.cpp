@@ -60,9 +60,9 @@ TEST_F(DeployedServerTest, AServerThatStopsAnsweringEndsAsNoConnection) {
     gifts.CheckBtn();
     ASSERT_TRUE(RunUntil([&] { return gifts.RiwardPopUpPanel->activeSelf(); }));
 
-    kill(deployed->pid(), SIGSTOP);
+    ASSERT_TRUE(deployed->Pause());
     // Whatever happens below, the server must run again to be stopped at the end.
-    std::shared_ptr<void> resume(nullptr, [pid = deployed->pid()](void*) { kill(pid, SIGCONT); });
+    std::shared_ptr<void> resume(nullptr, [this](void*) { deployed->Resume(); });
     gifts.RiwardBtn(1);
     // The form ends at the client's timeout; a notice hides again after its time, so the log
     // is what is waited for.

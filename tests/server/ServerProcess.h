@@ -81,6 +81,15 @@ public:
         return 0;
     }
 
+    // Freezes it with SIGSTOP and returns once every thread of it has stopped: the signal alone
+    // stops one thread first, and the others may answer a request meanwhile.
+    bool Pause() {
+        int status = 0;
+        return running() && kill(pid_, SIGSTOP) == 0 && waitpid(pid_, &status, WUNTRACED) == pid_ &&
+               WIFSTOPPED(status);
+    }
+    void Resume() { kill(pid_, SIGCONT); }
+
     // Stops it as an operator would and returns its exit status.
     std::optional<int> Stop() {
         if (running()) {
