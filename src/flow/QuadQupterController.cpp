@@ -15,8 +15,17 @@ KES_REFLECT(QuadQupterController) {
     t.Handler("ChangeCamera", &QuadQupterController::ChangeCamera);
 }
 
-engine::GameObject* QuadQupterController::Player() const {
-    return engine().FindWithTag("Player");
+engine::GameObject* QuadQupterController::Player() {
+    engine::GameObject* kept = player_.get();
+    if (!kept || !kept->activeInHierarchy() || kept->tag != "Player") {
+        kept = engine().FindWithTag("Player");
+        player_ = kept;
+    }
+    return kept;
+}
+
+void QuadQupterController::OnEnable() {
+    followFrom_ = -1; // an inactive drone's waits ended with it
 }
 
 void QuadQupterController::Start() {
@@ -27,18 +36,16 @@ void QuadQupterController::Start() {
 void QuadQupterController::LateUpdate() {
     engine::GameObject* player = Player();
     if (!player) return;
+    const double now = engine().time().time;
+    if (followFrom_ < 0)
+        followFrom_ = now + kFollowDelaySeconds;
+    else if (now >= followFrom_)
+        transform().SetPosition(player->transform().position() + offset);
     if (QuadCamera) {
         engine::Transform& camera = QuadCamera->transform();
         engine::Vector3 toCar = player->transform().position() - camera.position();
         if (toCar.Length() > 1e-3f) camera.SetRotation(engine::Quaternion::LookRotation(toCar));
     }
-    StartCoroutine(FollowLater());
-}
-
-engine::Routine QuadQupterController::FollowLater() {
-    co_await engine::WaitForSeconds(kFollowDelaySeconds);
-    if (engine::GameObject* player = Player())
-        transform().SetPosition(player->transform().position() + offset);
 }
 
 bool QuadQupterController::droneView() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,17 @@ struct HandlerInfo {
     std::function<void(Object&, const Value&)> invoke;
 };
 
+class Component;
+
+// The per-frame steps a component type has its own code for; the world calls only those.
+enum LifecycleHook : unsigned {
+    kStartHook = 1,
+    kFixedUpdateHook = 2,
+    kUpdateHook = 4,
+    kLateUpdateHook = 8,
+    kAllLifecycleHooks = 15,
+};
+
 class TypeInfo {
 public:
     TypeInfo(std::string name, const TypeInfo* base) : name_(std::move(name)), base_(base) {}
@@ -58,6 +70,11 @@ public:
 
     std::vector<PropertyInfo> properties;
     std::vector<HandlerInfo> handlers;
+    // Which lifecycle steps the type (with its bases) overrides, and the C++ type it describes:
+    // a class that does not declare its own reflection is described by a base's, whose hooks
+    // need not be its own.
+    unsigned lifecycleHooks = kAllLifecycleHooks;
+    const std::type_info* cppType = nullptr;
 
 private:
     std::string name_;
@@ -65,6 +82,26 @@ private:
 };
 
 namespace detail {
+
+// The hooks whose member pointer names a class other than Component, where the empty defaults
+// are declared.
+template <class A, class B, class C, class D>
+constexpr unsigned OverriddenHooks(void (A::*)(), void (B::*)(), void (C::*)(), void (D::*)()) {
+    return (std::is_same_v<A, Component> ? 0u : kStartHook) |
+           (std::is_same_v<B, Component> ? 0u : kFixedUpdateHook) |
+           (std::is_same_v<C, Component> ? 0u : kUpdateHook) |
+           (std::is_same_v<D, Component> ? 0u : kLateUpdateHook);
+}
+
+// Records them for component types; any other type (or hooks out of reach) keeps them all.
+template <class T> void RecordLifecycle(TypeInfo& info) {
+    info.cppType = &typeid(T);
+    if constexpr (requires {
+                      OverriddenHooks(&T::Start, &T::FixedUpdate, &T::Update, &T::LateUpdate);
+                  })
+        info.lifecycleHooks =
+            OverriddenHooks(&T::Start, &T::FixedUpdate, &T::Update, &T::LateUpdate);
+}
 
 template <class T> struct IsVector : std::false_type {};
 template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {
@@ -266,6 +303,7 @@ private:
     const ::engine::TypeInfo& Name::StaticType() {                                                 \
         static const ::engine::TypeInfo info = [] {                                                \
             ::engine::TypeInfo i(#Name, &Super::StaticType());                                     \
+            ::engine::detail::RecordLifecycle<Name>(i);                                            \
             ::engine::TypeBuilder<Name> builder(i);                                                \
             Name::Reflect(builder);                                                                \
             return i;                                                                              \

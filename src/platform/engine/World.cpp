@@ -89,6 +89,13 @@ GameObject& World::Create(Scene& scene, std::string name, Transform* parent) {
 
 void World::OnAttached(Component& component) {
     components_.push_back(&component);
+    const TypeInfo& type = component.Type();
+    const unsigned hooks = type.cppType && *type.cppType == typeid(component) ? type.lifecycleHooks
+                                                                              : kAllLifecycleHooks;
+    if (hooks != 0) unstarted_.push_back(&component);
+    if (hooks & kFixedUpdateHook) fixedUpdaters_.push_back(&component);
+    if (hooks & kUpdateHook) updaters_.push_back(&component);
+    if (hooks & kLateUpdateHook) lateUpdaters_.push_back(&component);
     Refresh(component.gameObject());
 }
 
@@ -238,7 +245,9 @@ void World::FlushDestroys() {
     }
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    std::erase_if(components_, [](Component* c) { return !c->alive(); });
+    auto dead = [](Component* c) { return !c->alive(); };
+    for (auto* list : {&components_, &unstarted_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+        std::erase_if(*list, dead);
     for (auto& go : objects_) {
         if (!go->alive()) continue;
         std::erase_if(go->components_, [](const auto& c) { return !c->alive(); });
@@ -246,39 +255,47 @@ void World::FlushDestroys() {
     std::erase_if(objects_, [](const auto& go) { return !go->alive(); });
 }
 
-template <class Fn> void World::ForEachLive(Fn&& fn) {
-    // Components added during the walk wait for the next frame.
-    size_t count = components_.size();
+template <class Fn> void World::RunList(std::vector<Component*>& list, Fn&& fn) {
+    // Components added during the walk wait for the next frame; the list is compacted as it
+    // is walked, keeping their order.
+    const size_t count = list.size();
+    size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->alive()) fn(*c);
+        Component* c = list[i];
+        bool drop = !c->alive();
+        if (!drop && c->live_) drop = fn(*c);
+        if (!drop) list[kept++] = c;
     }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept),
+               list.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 void World::RunStart() {
-    ForEachLive([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-        }
+    RunList(unstarted_, [](Component& c) {
+        c.started_ = true;
+        c.Start();
+        return true;
     });
 }
 
 void World::RunFixedUpdate() {
-    ForEachLive([](Component& c) {
+    RunList(fixedUpdaters_, [](Component& c) {
         if (c.started_) c.FixedUpdate();
+        return false;
     });
 }
 
 void World::RunUpdate() {
-    ForEachLive([](Component& c) {
+    RunList(updaters_, [](Component& c) {
         if (c.started_) c.Update();
+        return false;
     });
 }
 
 void World::RunLateUpdate() {
-    ForEachLive([](Component& c) {
+    RunList(lateUpdaters_, [](Component& c) {
         if (c.started_) c.LateUpdate();
+        return false;
     });
 }
 

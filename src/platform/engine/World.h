@@ -67,11 +67,16 @@ private:
     void DestroyComponentNow(Component& component);
     // A scene dropped before it went live (an abandoned load) takes its objects with it.
     void OnSceneGone(Scene& scene);
-    template <class Fn> void ForEachLive(Fn&& fn);
+    // Calls `fn` on each live component of `list` present when the walk began, and drops
+    // what `fn` says is done with (returns true for) and what has been destroyed.
+    template <class Fn> void RunList(std::vector<Component*>& list, Fn&& fn);
 
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_; // creation order: the order phases call them in
+    // The components each phase calls, in creation order: those not yet started, and those
+    // with their own fixed, frame and late steps (most have none).
+    std::vector<Component*> unstarted_, fixedUpdaters_, updaters_, lateUpdaters_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::vector<Scene*> building_;
