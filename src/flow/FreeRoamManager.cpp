@@ -134,9 +134,11 @@ void FreeRoamManager::FuelManager() {
     if (!driver || driver->speedKmh() <= kBurnAboveKmh) return;
     // Never below empty: a tank stored below 0 would read as damaged on the next visit.
     FuelValue = std::max(0.f, FuelValue - FuelSpeed * engine().time().deltaTime);
-    StoreFuel();
+    // Written on every such frame; the file takes the latest a few times a second.
+    engine().prefs().SetFloatSoon(FuelKey(), FuelValue);
     ShowGauge();
     if (FuelValue <= 0) {
+        StoreFuel(); // in the file at once: the next visit starts empty
         Fuel_IsEnd = true;
         driver->StopEngine();
         ShowEmptyTank(true);

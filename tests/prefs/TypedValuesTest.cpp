@@ -153,6 +153,36 @@ TEST_F(PrefsStoredValues, FloatsKeepEveryBit) {
             << "float " << floats[n];
 }
 
+TEST_F(PrefsStoredValues, ValuesSetSoonAreReadAtOnceAndReachTheFileInOrder) {
+    auto store = Open();
+    for (int i = 1; i <= 100; ++i)
+        store->SetFloatSoon("Fuel", 100.f - static_cast<float>(i));
+    EXPECT_FLOAT_EQ(store->GetFloat("Fuel", -1), 0.f);
+    store->Pump(); // before the interval is up: in memory only
+    EXPECT_FALSE(Open()->HasKey("Fuel"));
+    std::this_thread::sleep_for(prefs::PrefStore::kLazyWriteInterval +
+                                std::chrono::milliseconds(50));
+    store->Pump();
+    EXPECT_FLOAT_EQ(Open()->GetFloat("Fuel", -1), 0.f);
+
+    // An ordinary write takes them along first; a delete after them wins; closing writes the
+    // rest.
+    store->SetFloatSoon("Fuel", 42);
+    store->SetInt("Coin", 7);
+    {
+        auto other = Open();
+        EXPECT_FLOAT_EQ(other->GetFloat("Fuel", -1), 42.f);
+        EXPECT_EQ(other->GetInt("Coin"), 7);
+    }
+    store->SetFloatSoon("Fuel", 5);
+    store->DeleteKey("Fuel");
+    EXPECT_FALSE(Open()->HasKey("Fuel"));
+    store->SetFloatSoon("Fuel", 3);
+    store.reset();
+    EXPECT_FLOAT_EQ(Open()->GetFloat("Fuel", -1), 3.f);
+    EXPECT_TRUE(log().empty());
+}
+
 TEST_F(PrefsStoredValues, NaNStaysAFloatNaN) {
     Open()->SetFloat("F", std::numeric_limits<float>::quiet_NaN());
     auto store = Open();

@@ -57,6 +57,7 @@ void Engine::Frame(double frameSeconds) {
     routines_->ResumeEndOfFrameWaits();
     world_->FlushDestroys();
     scenes_->Step();
+    prefs_->Pump();
     // Headless frames run far faster than real time: outside work started in this frame (a web
     // request, a picture being written) is waited for here, so it completes before the next
     // frame on every run.

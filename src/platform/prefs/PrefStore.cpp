@@ -37,6 +37,7 @@ PrefStore::PrefStore(std::filesystem::path dir, LogSink log)
 }
 
 PrefStore::~PrefStore() {
+    FlushSoon();
     if (!saving() && (db_ || canResume_)) {
         nextTry_ = {};
         TryToSave();
@@ -53,6 +54,39 @@ void PrefStore::SetFloat(const std::string& key, float v) {
     Value value = v;
     Write(key, &value);
 }
+void PrefStore::SetFloatSoon(const std::string& key, float v) {
+    Value value = v;
+    if (!saving()) return Write(key, &value); // owed writes wait for the file anyway
+    values_.insert_or_assign(key, value);
+    if (soon_.empty()) soonDue_ = std::chrono::steady_clock::now() + kLazyWriteInterval;
+    soon_.insert(key);
+}
+
+void PrefStore::Pump() {
+    if (!soon_.empty() && std::chrono::steady_clock::now() >= soonDue_) FlushSoon();
+}
+
+void PrefStore::FlushSoon() {
+    if (soon_.empty()) return;
+    std::unordered_set<std::string> keys = std::move(soon_);
+    soon_.clear();
+    if (!saving()) { // failing meanwhile: they join what is owed
+        unsaved_.insert(keys.begin(), keys.end());
+        return;
+    }
+    std::vector<std::pair<std::string_view, const Value*>> changes;
+    changes.reserve(keys.size());
+    for (const std::string& key : keys) {
+        auto it = values_.find(key);
+        changes.emplace_back(key, it == values_.end() ? nullptr : &it->second);
+    }
+    if (int rc = db_->Apply(false, changes); rc != SQLITE_OK) {
+        unsaved_.insert(keys.begin(), keys.end());
+        return NotSaved(rc);
+    }
+    Saved();
+}
+
 void PrefStore::SetString(const std::string& key, std::string_view v) {
     Value value = std::string(v);
     Write(key, &value);
@@ -83,6 +117,7 @@ void PrefStore::DeleteKey(const std::string& key) {
 }
 
 void PrefStore::DeleteAll() {
+    soon_.clear();
     values_.clear();
     unsaved_.clear();
     unsavedClear_ = true;
@@ -116,6 +151,7 @@ std::vector<Entry> PrefStore::Entries() const {
 
 // `value` null deletes the key.
 void PrefStore::Write(const std::string& key, const Value* value) {
+    FlushSoon(); // the file takes writes in the order they were made
     if (saving()) {
         int rc = value ? db_->Put(key, *value) : db_->Delete(key);
         if (value)
@@ -135,6 +171,7 @@ void PrefStore::Write(const std::string& key, const Value* value) {
 }
 
 bool PrefStore::TryToSave() {
+    FlushSoon();
     if (saving()) return true;
     auto now = std::chrono::steady_clock::now();
     if (now < nextTry_) return false;

@@ -49,6 +49,15 @@ public:
     void SetFloat(const std::string& key, float v);
     void SetString(const std::string& key, std::string_view v);
 
+    // For a value rewritten many times a second (a tank level burnt down every frame): reads
+    // have it at once, the file gets it within kLazyWriteInterval of real time (at the latest
+    // Pump after that), at the next ordinary write, TryToSave or close, whichever comes first.
+    // A crash of the game can lose at most that interval of its changes, never an older value.
+    void SetFloatSoon(const std::string& key, float v);
+    static constexpr std::chrono::milliseconds kLazyWriteInterval{250};
+    // Writes the values set soon once their interval is up; the engine calls it every frame.
+    void Pump();
+
     // An absent key, or one holding another type, reads as `def`.
     int32_t GetInt(const std::string& key, int32_t def = 0) const;
     float GetFloat(const std::string& key, float def = 0.f) const;
@@ -74,6 +83,8 @@ public:
 
 private:
     void Write(const std::string& key, const Value* value);
+    // Writes every value set soon and not yet written.
+    void FlushSoon();
     bool Reopen();
     void Saved();
     void NotSaved(int rc);
@@ -88,6 +99,9 @@ private:
     // is not yet.
     std::unordered_set<std::string> unsaved_;
     bool unsavedClear_ = false;
+    // Keys set soon whose value in memory is not yet in the file, and when it is due there.
+    std::unordered_set<std::string> soon_;
+    std::chrono::steady_clock::time_point soonDue_{};
     bool canResume_ = false; // with no db_: the file may be opened again later
     std::chrono::steady_clock::time_point nextTry_{};
     std::string notice_;
