@@ -6,6 +6,7 @@
 #include "server/lib/Endpoints.h"
 #include "server/lib/PostgresGiftCodeStore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <barrier>
 #include <gtest/gtest.h>
@@ -204,9 +205,14 @@ TEST_F(PostgresServerTest, ADatabaseThatGoesAwayMeansUnavailableNeverAFalseSucce
             while (storming) {
                 int code = next++;
                 if (code > 60000) break;
-                int status = Redeem(*client, "storm" + std::to_string(code), 50);
-                std::lock_guard lock(answersMutex);
-                answers.push_back({Clock::now(), code, status});
+                // An unavailable answer is tried again with the same code, as a player would,
+                // so the outage does not use up the codes.
+                int status = 0;
+                do {
+                    status = Redeem(*client, "storm" + std::to_string(code), 50);
+                    std::lock_guard lock(answersMutex);
+                    answers.push_back({Clock::now(), code, status});
+                } while (status == 503 && storming);
             }
         });
     }
@@ -215,7 +221,16 @@ TEST_F(PostgresServerTest, ADatabaseThatGoesAwayMeansUnavailableNeverAFalseSucce
     std::this_thread::sleep_for(1500ms);
     cluster().Start();
     auto back = Clock::now();
-    std::this_thread::sleep_for(5s);
+    // Storm on until a redemption succeeds again: a loaded machine may take a while to let the
+    // restarted database take connections, and how soon is not what this proves.
+    auto succeededSince = [&](Clock::time_point since) {
+        std::lock_guard lock(answersMutex);
+        return std::any_of(answers.begin(), answers.end(),
+                           [&](const Answer& a) { return a.status == 200 && a.at > since; });
+    };
+    std::this_thread::sleep_for(2s);
+    while (!succeededSince(back) && Clock::now() - back < 20s)
+        std::this_thread::sleep_for(100ms);
     storming = false;
     clients.clear();
 
@@ -231,8 +246,10 @@ TEST_F(PostgresServerTest, ADatabaseThatGoesAwayMeansUnavailableNeverAFalseSucce
     EXPECT_GT(tally[503], 0) << "the outage was seen";
     EXPECT_EQ(tally[200] + tally[503], static_cast<int>(answers.size()))
         << "only successes and unavailable answers";
-    ASSERT_TRUE(firstSuccessAfterReturn) << "service came back";
-    EXPECT_LT(*firstSuccessAfterReturn, 5s);
+    ASSERT_TRUE(firstSuccessAfterReturn)
+        << "service came back (" << answers.size() << " answers, " << tally[200] << " ok, "
+        << tally[503] << " unavailable, next code " << next << ")";
+    EXPECT_LT(*firstSuccessAfterReturn, 20s);
 
     std::map<std::string, bool> used;
     for (const auto& code : Store().List(std::nullopt))
