@@ -19,7 +19,7 @@ constexpr ui::Place kPicker{{-300, -6}, {240, 200}};
 constexpr float kSliderRow = 22, kButtonRow = -52;
 
 // How one paint category's menu is made: its title and strip label, its price, its slider.
-struct PaintMenuSpec {
+struct PaintMenuLayout {
     const char* text; // the key of its title in the paint texts
     int price;
     int slot; // in the strip's personal section
@@ -31,21 +31,21 @@ struct PaintMenuSpec {
 // and its button in the strip; returns the picker, bound to the garage.
 template <class Picker, class Category>
 Picker& PaintMenu(const GarageUi& g, const PaintData& paint, Category& category,
-                  const PaintMenuSpec& spec) {
+                  const PaintMenuLayout& layout) {
     const InterfaceData& look = g.art.ui;
     const CategoryInfo& info = Category::kInfo;
-    category.price = spec.price;
-    GameObject& menu = g.CategoryMenu(info, paint.Text(spec.text));
+    category.price = layout.price;
+    GameObject& menu = g.CategoryMenu(info, paint.Text(layout.text));
     auto& picker = garage::ColorPickerWidget(menu, "ColorPicker", kPicker).AddComponent<Picker>();
     picker.SPMmtl = g.garage;
-    ui::Label(menu, std::string(spec.sliderName) + "Label", paint.Text("reflection"),
+    ui::Label(menu, std::string(layout.sliderName) + "Label", paint.Text("reflection"),
               {{470, kSliderRow}, {200, 40}}, 26, look.Colour("text"),
               engine::TextAnchor::MiddleRight);
-    engine::Slider& slider =
-        ui::Slider(menu, spec.sliderName, {{90, kSliderRow}, {480, 28}}, paint.reflection.minValue,
-                   paint.reflection.maxValue, PaintCategory::kStandardReflection,
-                   look.Colour("sliderBack"), look.Colour("sliderFill"));
-    ui::OnChange(slider, {&g.garage, spec.sliderHandler, {}});
+    engine::Slider& slider = ui::Slider(menu, layout.sliderName, {{90, kSliderRow}, {480, 28}},
+                                        paint.reflection.minValue, paint.reflection.maxValue,
+                                        PaintCategory::kStandardReflection,
+                                        look.Colour("sliderBack"), look.Colour("sliderFill"));
+    ui::OnChange(slider, {&g.garage, layout.sliderHandler, {}});
     category.slider = slider;
     picker.ReflectionSlider = slider;
     auto button = [&](const char* name, const char* text, float x, const ui::Call& call) {
@@ -54,7 +54,7 @@ Picker& PaintMenu(const GarageUi& g, const PaintData& paint, Category& category,
     };
     button("FactoryColor", "factoryColour", 400, {&g.garage, info.manager, 3});
     button("RandomColor", "randomColour", 130, {&picker, "SetRandomColor", {}});
-    g.StripButton(GarageUi::kPersonal, spec.slot, paint.Text(spec.text), info);
+    g.StripButton(GarageUi::kPersonal, layout.slot, paint.Text(layout.text), info);
     return picker;
 }
 
