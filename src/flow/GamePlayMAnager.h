@@ -86,6 +86,8 @@ public:
     // The three limits and the full reward of the running level, from the profile copies.
     int LimitSeconds(int place) const; // place 1, 2 or 3
     int FullReward() const;
+    // The win or the lose panel is up: the run has ended or waits on a continue.
+    bool ShowsResult() const;
 
 private:
     engine::Routine Countdown();

@@ -57,6 +57,10 @@ void GamePlayMAnager::RunClock() {
     }
 }
 
+bool GamePlayMAnager::ShowsResult() const {
+    return (Win_Screen && Win_Screen->activeSelf()) || (Lose_Screen && Lose_Screen->activeSelf());
+}
+
 void GamePlayMAnager::LosToContnue_Level(int id) {
     if (id == 0) {
         lostByTime_ = true;

@@ -88,8 +88,15 @@ void PauseManu::SetCarFrozen(bool frozen) {
     if (engine::Rigidbody* body = CarBody()) body->SetKinematic(frozen);
 }
 
+// Over a result panel the run is over or waits on a continue: pausing would only let the
+// resume start its clock and free its car.
+bool PauseManu::ResultShowing() const {
+    return !IsFreeRoam && Gpmanager && Gpmanager->ShowsResult();
+}
+
 void PauseManu::OpenPauseMenu(int id) {
     if (id == 0) {
+        if (ResultShowing()) return;
         if (RCCCam) RccCamMode_Num = RCCCam->view();
         droneViewOnOpen_ = Drone && Drone->droneView();
         SetActive(PauseMenu, true);
@@ -98,6 +105,7 @@ void PauseManu::OpenPauseMenu(int id) {
         SetCarFrozen(true);
     } else if (id == 1) {
         SetActive(PauseMenu, false);
+        if (ResultShowing()) return;
         if (!IsFreeRoam && Gpmanager) Gpmanager->StatedTimer = true;
         SetCarFrozen(false);
     }

@@ -65,7 +65,7 @@ public:
     // Configuration: the maker's addresses.
     std::string TelegramLink, InstagramLink, ContactEmail;
 
-    void OpenPauseMenu(int id);       // 0 open, 1 close
+    void OpenPauseMenu(int id);       // 0 open, 1 close (not over a result)
     void TabButtonAction(int id);     // 0 pause tab, 1 settings tab
     void PauseMenuManager(int id);    // 2 Instagram, 1 Telegram, 0 e-mail
     void PhotoGraphiManager(int num); // 0 enter, 1 leave, 5 dark border, 6 blend
@@ -79,7 +79,8 @@ public:
     void OnDeny();
     void OnDenyAndNeverAskAgain();
     // The pause key (Escape, the gamepad's start): photo mode goes back to the pause menu,
-    // an open pause menu closes, otherwise it opens.
+    // an open pause menu closes, otherwise it opens; over a level's result panel it does
+    // nothing.
     void TogglePauseMenu();
 
     // Photo mode hides the pause button with the driving interface, so its keys are read here
@@ -94,6 +95,7 @@ public:
 private:
     engine::Rigidbody* CarBody() const;
     void SetCarFrozen(bool frozen);
+    bool ResultShowing() const;
 
     bool reasking_ = false;        // a permanent refusal asks once more, no further
     bool droneViewOnOpen_ = false; // the drone's view was on when the menu opened

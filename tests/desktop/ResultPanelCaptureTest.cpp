@@ -1,5 +1,5 @@
-// Window test of the panels over a lost level: the lose panel over the driving screen, and the
-// in-level settings opened over it from the pause key, which must hide the lose panel.
+// Window test of the lose panel over the driving screen, and of the pause key pressed over it,
+// which leaves the panel showing and opens no pause menu.
 #include "CaptureSupport.h"
 #include "VirtualDisplay.h"
 #include "flow/GamePlayMAnager.h"
@@ -18,7 +18,7 @@ using desktop_test::CaptureDir;
 using desktop_test::CaptureToFile;
 using desktop_test::Near;
 
-TEST(ResultPanelCapture, TheSettingsOverTheLosePanelHideIt) {
+TEST(ResultPanelCapture, ThePauseKeyOverTheLosePanelLeavesItShowing) {
     KES_REQUIRE_DISPLAY();
     testing_support::GameSceneEngine e;
     desktop::DesktopBackend backend(*e, {.audio = false});
@@ -44,14 +44,15 @@ TEST(ResultPanelCapture, TheSettingsOverTheLosePanelHideIt) {
 
     auto& pause = e.Get<kestrion::PauseManu>();
     pause.TogglePauseMenu();
-    pause.TabButtonAction(1);
     for (int i = 0; i < 30; ++i)
         backend.Step(1.0 / 60);
-    auto settings = CaptureToFile(*e, backend, CaptureDir() / "settings-over-lose.png");
-    ASSERT_TRUE(settings);
+    auto paused = CaptureToFile(*e, backend, CaptureDir() / "pause-key-over-lose.png");
+    ASSERT_TRUE(paused);
+    EXPECT_FALSE(pause.paused());
+    EXPECT_FALSE(level.StatedTimer);
 
     // The lose panel's red title (over the card's top, reference pixels from the bottom left)
-    // shows on the first picture and not through the settings.
+    // shows on both pictures: no pause menu came over it.
     const engine::Color red = level.Lose_Screen->transform()
                                   .Find("Panel/Title")
                                   ->gameObject()
@@ -67,8 +68,9 @@ TEST(ResultPanelCapture, TheSettingsOverTheLosePanelHideIt) {
                     ++count;
         return count;
     };
-    EXPECT_GT(redPixels(*lose), 20) << "the lose panel's title is not where this test looks";
-    EXPECT_EQ(redPixels(*settings), 0) << "the lose panel shows through the settings";
+    const int shown = redPixels(*lose);
+    EXPECT_GT(shown, 20) << "the lose panel's title is not where this test looks";
+    EXPECT_NEAR(redPixels(*paused), shown, 3) << "something came over the lose panel";
 }
 
 } // namespace

@@ -100,12 +100,12 @@ void BuildPedals(GameObject& hud, const DrivingLook& ui, DrivingPads& pads) {
     pads.steeringWheel = wheel.gameObject().GetComponent<engine::RectTransform>();
 }
 
-// The automatic gearbox shows its mark; the manual one its two shift pads.
+// The panels the gearbox setting switches between: the manual gearbox's two shift pads, and
+// the automatic one's, which has nothing to press; its "A" reads in the gear readout ("A2").
 void BuildGearPanels(GameObject& hud, const DrivingLook& ui, DrivingPads& pads) {
     const HudData& h = ui.hud;
     GameObject& gears = ui::Node(hud, "Gears", {{300, -150}, {90, 160}});
-    GameObject& automatic = ui::Node(gears, "Automatic", {{0, 0}, {90, 160}});
-    ui::Label(automatic, "Mark", "A", {{0, 40}, {70, 60}}, 34, h.Colour("drive"));
+    ui::Node(gears, "Automatic", {{0, 0}, {90, 160}});
     GameObject& manual = ui::Node(gears, "Manual", {{0, 0}, {90, 160}});
     pads.gearUp = &Pad(manual, ui, "GearUp", "+", {{0, 45}, {80, 66}}, h.Colour("pedal"));
     pads.gearDown = &Pad(manual, ui, "GearDown", "-", {{0, -35}, {80, 66}}, h.Colour("pedal"));
