@@ -317,7 +317,8 @@ void DrivingBot::FixedUpdate() {
     control.steer = steer;
     if (!automatic) ShiftManually(*c, control, false);
 
-    bool pushing = control.throttle > 0.3f && c->engineRunning();
+    // A car held for the countdown is waiting, not stuck: counting it would back out at the go.
+    bool pushing = free && control.throttle > 0.3f && c->engineRunning();
     stuckTimer_ =
         pushing && std::fabs(speed) < 1 ? stuckTimer_ + dt : std::max(0.f, stuckTimer_ - dt);
     if (stuckTimer_ > stuckSeconds) {
