@@ -1,5 +1,5 @@
-// The driving bot on the hilly test course: a lap for cars of several sizes, and coming back
-// from a roll.
+// The driving bot on the hilly test course: a lap for cars of several sizes, coming back from
+// a roll, and waiting out a hold at the start.
 #include "platform/vehicle/DrivingBot.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/vehicle/CarAssembly.h"
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using namespace engine;
@@ -118,6 +119,32 @@ TEST(DrivingBot, RightsACarThatLandedOnItsRoof) {
     EXPECT_LT(run.car.root->transform().up().y, 0);
     EXPECT_GT(run.Drive(150), 0);
     EXPECT_GE(run.bot->resets(), 1);
+}
+
+// A car held still (its body frozen, as for a countdown) with the bot pressing the throttle is
+// waiting, not stuck: once let go it drives off forward, never backing out or being put back.
+TEST(DrivingBot, DrivesOffForwardAfterAHold) {
+    for (float holdSeconds : {2.5f, 10.f}) {
+        SCOPED_TRACE(holdSeconds);
+        BotRun run(CarTuning{}, 1);
+        run.e.Frames(30); // settled on its wheels
+        run.car.body->SetKinematic(true);
+        run.e.Frames(static_cast<int>(holdSeconds * 60));
+        run.car.body->SetKinematic(false);
+        Vector3 from = run.car.root->transform().position();
+        float slowest = 0;
+        int lowestGear = 1;
+        for (int frame = 0; frame < 2 * 60; ++frame) {
+            run.e.Frames(1);
+            slowest = std::min(slowest, run.car.controller->forwardSpeedKmh());
+            lowestGear = std::min(lowestGear, run.car.controller->gear());
+        }
+        EXPECT_GT(slowest, -1.f);
+        EXPECT_GE(lowestGear, 0);
+        EXPECT_EQ(run.bot->resets(), 0);
+        Vector3 moved = run.car.root->transform().position() - from;
+        EXPECT_GT(Vector3::Dot(moved, run.car.root->transform().forward()), 5.f);
+    }
 }
 
 TEST(DrivingBot, CountsLapsWhenLooping) {
