@@ -22,7 +22,8 @@ using nlohmann::json;
 namespace {
 
 constexpr int kHintFontSize = 15;
-constexpr float kRowHeight = 34; // every row of the help fits a 720-pixel-high screen
+constexpr float kHintRowHeight = 18; // along the top edge of the button
+constexpr float kRowHeight = 34;     // every row of the help fits a 720-pixel-high screen
 
 std::string Joined(const json& names) {
     std::string out;
@@ -32,6 +33,19 @@ std::string Joined(const json& names) {
         out += n.get<std::string>();
     }
     return out;
+}
+
+// The button's word below the hint's row, so a word wrapped onto two lines does not run into
+// the hint; the word shrinks to fit what is left.
+void KeepLabelUnderHint(GameObject& button, engine::Vector2 size) {
+    engine::Transform* at = button.transform().Find("Label");
+    auto* rect = at ? at->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const float top = size.y / 2 - kHintRowHeight;
+    const float bottom = rect->anchoredPosition.y - rect->sizeDelta.y / 2;
+    if (rect->anchoredPosition.y + rect->sizeDelta.y / 2 <= top || bottom >= top) return;
+    rect->sizeDelta.y = top - bottom;
+    rect->anchoredPosition.y = (top + bottom) / 2;
 }
 
 // The shortcut on the button at `path` under the canvas, and its hint in the button's corner.
@@ -54,11 +68,13 @@ void AddShortcut(GameObject& canvas, const json& action, engine::Color hintColou
     // A hint goes on the button's own picture; a button without one (a key's toggle) has none.
     if (!button->gameObject().GetComponent<engine::Image>()) return;
     engine::Vector2 size = button->gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
-    engine::Text& hint = ui::Label(button->gameObject(), "Hint", shortcut.Hint(),
-                                   {{0, size.y / 2 - 9}, {size.x - 6, 18}}, kHintFontSize,
-                                   hintColour, engine::TextAnchor::MiddleLeft);
+    engine::Text& hint =
+        ui::Label(button->gameObject(), "Hint", shortcut.Hint(),
+                  {{0, (size.y - kHintRowHeight) / 2}, {size.x - 6, kHintRowHeight}}, kHintFontSize,
+                  hintColour, engine::TextAnchor::MiddleLeft);
     hint.raycastTarget = false;
     hint.fitToRect = true;
+    KeepLabelUnderHint(button->gameObject(), size);
 }
 
 void BuildHelpRow(GameObject& panel, int row, const std::string& name, const std::string& keys,
@@ -80,8 +96,9 @@ GameObject& BuildHelpOverlay(GameObject& canvas, const json& data, const SceneAr
     const json& held = data.value("held", json::array());
     int rows = static_cast<int>(actions.size() + held.size());
     float height = 130 + rows * kRowHeight;
+    // Solid: as tall as the screen, it lies over the clock, which must not read through it.
     engine::Image& panel =
-        ui::Panel(canvas, "ControlsHelp", {{0, 0}, {760, height}}, hud.Colour("hudPanel"));
+        ui::Panel(canvas, "ControlsHelp", {{0, 0}, {760, height}}, art.ui.Colour("panelSolid"));
     GameObject& body = ui::Node(panel.gameObject(), "Rows", {{0, height / 2 - 245}, {760, 490}});
     ui::Label(body, "Title", word("helpTitle"), {{0, 240}, {400, 44}}, 30, hud.Colour("drive"));
     BuildHelpRow(body, 0, "", word("keyboard"), word("gamepad"), hud.Colour("drive"));

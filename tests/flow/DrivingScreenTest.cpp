@@ -1,0 +1,92 @@
+// The driving screen as a player sees it once the first checkpoint is passed, on both maps, with
+// each gearbox and steering control: no two of its buttons and pads lie over each other, the
+// reset button among them, and the gearbox's mark reads once, in the gear readout.
+#include "levelrun/LevelRunFixture.h"
+
+#include "flow/Speedometer.h"
+#include "flow/TouchControls.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiRaycast.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using levelrun_test::LevelRun;
+
+struct Player {
+    int level;
+    int gearSet;    // 0 automatic, 1 manual
+    int controller; // 0 buttons, 1 tilt, 2 steering wheel
+};
+
+const Player kPlayers[] = {{0, 0, 2}, {0, 1, 0}, {18, 0, 0}, {18, 1, 1}, {30, 0, 2}};
+
+// What the player presses: the buttons of the driving interface and the kit's pads.
+std::vector<engine::UiNode> Controls(LevelRun& run) {
+    const auto& pads = run.Get<kestrion::TouchControls>();
+    std::vector<engine::GameObject*> padObjects;
+    for (const auto* pad : {&pads.gasButton, &pads.brakeButton, &pads.leftButton, &pads.rightButton,
+                            &pads.handbrakeButton, &pads.boostButton, &pads.gearUpButton,
+                            &pads.gearDownButton, &pads.steeringWheel})
+        if (*pad) padObjects.push_back(&(*pad)->gameObject());
+    engine::GameObject& hud = run.Object("/MapCanvas/Hud");
+    std::vector<engine::UiNode> controls;
+    for (const engine::UiNode& node : engine::CollectUi(run->world())) {
+        if (!engine::IsWithin(*node.object, hud)) continue;
+        bool pad = std::find(padObjects.begin(), padObjects.end(), node.object) != padObjects.end();
+        if (pad || node.object->GetComponent<engine::Button>()) controls.push_back(node);
+    }
+    return controls;
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+TEST(DrivingScreen, AfterTheFirstCheckpointNoTwoControlsOverlap) {
+    for (const Player& s : kPlayers) {
+        SCOPED_TRACE("level " + std::to_string(s.level) + ", gearbox " + std::to_string(s.gearSet) +
+                     ", controller " + std::to_string(s.controller));
+        LevelRun run(s.level, [&](prefs::PrefStore& p) {
+            p.SetInt(kestrion::keys::GearSet, s.gearSet);
+            p.SetInt(kestrion::keys::Controller, s.controller);
+        });
+        run.RunUntilClock();
+        ASSERT_EQ(run.Enter(run.Checkpoint(0)), "");
+        run.Frames(2);
+        ASSERT_TRUE(run.level->ResetPoistinBtn->activeInHierarchy());
+
+        std::vector<engine::UiNode> controls = Controls(run);
+        bool resetShown = false;
+        for (const engine::UiNode& c : controls)
+            resetShown |= c.object == run.level->ResetPoistinBtn.get();
+        EXPECT_TRUE(resetShown) << "the reset button is not among the shown controls";
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j)
+                EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
+                    << controls[i].object->Path() << " overlaps " << controls[j].object->Path();
+    }
+}
+
+TEST(DrivingScreen, TheGearboxMarkReadsOnceInTheGearReadout) {
+    for (int gearSet : {0, 1}) {
+        SCOPED_TRACE(gearSet == 0 ? "automatic" : "manual");
+        LevelRun run(0, [&](prefs::PrefStore& p) { p.SetInt(kestrion::keys::GearSet, gearSet); });
+        run.RunUntilClock();
+        auto& gear = *run.Get<kestrion::Speedometer>().GearText;
+        EXPECT_EQ(gear.text, gearSet == 0 ? "A1" : "1");
+        for (const engine::UiNode& node : engine::CollectUi(run->world())) {
+            auto* text = node.object->GetComponent<engine::Text>();
+            if (text && text != &gear) {
+                EXPECT_NE(text->text, "A") << node.object->Path() << " shows a second mark";
+            }
+        }
+    }
+}
+
+} // namespace
