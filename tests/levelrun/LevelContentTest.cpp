@@ -6,9 +6,11 @@
 // the car in two-wheel drive, as a new player does; the fast one switches four-wheel drive on,
 // as a good player does for the mud. Driving straight across country from checkpoint to
 // checkpoint must be slower than the road. One line per level shows the limits and the times;
-// one case per level, so ctest runs them side by side.
+// one case per level, so ctest runs them side by side. The limits as shipped grow with the
+// level within each group, and each level's three are in order.
 #include "flow/GamePlayMAnager.h"
 #include "flow/GameSceneFixture.h"
+#include "flow/LevelGroups.h"
 #include "flow/LevelManager.h"
 #include "foundation/ProfileKeys.h"
 #include "platform/engine/GameObject.h"
@@ -33,7 +35,7 @@ constexpr int kBestCar = 14;       // the dearest
 constexpr int kFourWheelDrive = 2; // the drive switch's stored value for four-wheel drive
 // The fast profile's share of the tyres' grip: less on the humps of an off-road track, where
 // the wheels spend part of each bend light.
-constexpr float kFastOffRoadGripShare = 0.5f, kFastRallyGripShare = 0.55f;
+constexpr float kFastOffRoadGripShare = 0.5f, kFastRallyGripShare = 0.6f;
 
 enum class Line { Road, RacingLine, Straight };
 
@@ -136,6 +138,23 @@ std::string LevelName(const testing::TestParamInfo<int>& info) {
     char name[16];
     std::snprintf(name, sizeof name, "Level%02d", info.param);
     return name;
+}
+
+TEST(LevelLimits, GrowWithinEachGroupAndStayInOrder) {
+    GameSceneEngine e;
+    e.Open(1);
+    const auto& levels = e.Get<LevelManager>();
+    const std::vector<int>* limits[] = {&levels.Time_1nd, &levels.Time_2nd, &levels.Time_3nd};
+    for (const auto* list : limits)
+        ASSERT_EQ(list->size(), static_cast<size_t>(kLevelCount));
+    for (int id = 0; id < kLevelCount; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_LE(levels.Time_1nd[id], levels.Time_2nd[id]);
+        EXPECT_LE(levels.Time_2nd[id], levels.Time_3nd[id]);
+        if (id == 0 || GroupOf(id)->firstId != GroupOf(id - 1)->firstId) continue;
+        for (const auto* list : limits)
+            EXPECT_GT((*list)[id], (*list)[id - 1]) << "a limit no longer than the level before";
+    }
 }
 
 class LevelContent : public testing::TestWithParam<int> {};
