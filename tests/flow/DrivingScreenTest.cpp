@@ -1,6 +1,7 @@
 // The driving screen as a player sees it once the first checkpoint is passed, on both maps, with
 // each gearbox and steering control: no two of its buttons and pads lie over each other, the
-// reset button among them, and the gearbox's mark reads once, in the gear readout.
+// reset button among them; the gearbox's mark reads once, in the gear readout; and the controls
+// help opens below the top bar, inside the screen.
 #include "levelrun/LevelRunFixture.h"
 
 #include "flow/Speedometer.h"
@@ -87,6 +88,23 @@ TEST(DrivingScreen, TheGearboxMarkReadsOnceInTheGearReadout) {
             }
         }
     }
+}
+
+TEST(DrivingScreen, TheControlsHelpOpensBelowTheTopBar) {
+    LevelRun run(0);
+    run.RunUntilClock();
+    ASSERT_TRUE(run.Press("/MapCanvas/Hud/HelpButton"));
+    engine::GameObject& help = run.Object("/MapCanvas/Hud/ControlsHelp");
+    ASSERT_TRUE(help.activeInHierarchy());
+    const engine::Rect top =
+        run.Object("/MapCanvas/Hud/TopBar").GetComponent<engine::RectTransform>()->WorldRect();
+    for (const engine::UiNode& node : engine::CollectUi(run->world()))
+        if (engine::IsWithin(*node.object, help)) {
+            const engine::Rect& r = node.rect;
+            EXPECT_FALSE(Overlap(r, top)) << node.object->Path() << " lies over the top bar";
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 720)
+                << node.object->Path() << " runs off the screen";
+        }
 }
 
 } // namespace

@@ -23,7 +23,10 @@ namespace {
 
 constexpr int kHintFontSize = 15;
 constexpr float kHintRowHeight = 18; // along the top edge of the button
-constexpr float kRowHeight = 34;     // every row of the help fits a 720-pixel-high screen
+constexpr float kRowHeight = 32;     // every row of the help fits under the top bar
+constexpr float kHelpTitleHeight = 56;
+constexpr float kHelpPadding = 12;
+constexpr float kTopBarHeight = 64; // the driving screen's clock and checkpoints
 
 std::string Joined(const json& names) {
     std::string out;
@@ -77,16 +80,20 @@ void AddShortcut(GameObject& canvas, const json& action, engine::Color hintColou
     KeepLabelUnderHint(button->gameObject(), size);
 }
 
-void BuildHelpRow(GameObject& panel, int row, const std::string& name, const std::string& keys,
+// Row `row` of the help, counted from the heading row under the title.
+void BuildHelpRow(GameObject& body, int row, const std::string& name, const std::string& keys,
                   const std::string& pad, engine::Color colour) {
-    float y = 190 - row * kRowHeight;
-    GameObject& line = ui::Node(panel, "Row" + std::to_string(row), {{0, y}, {720, kRowHeight}});
+    const float top = body.GetComponent<engine::RectTransform>()->sizeDelta.y / 2;
+    const float y = top - kHelpTitleHeight - (row + 0.5f) * kRowHeight;
+    GameObject& line = ui::Node(body, "Row" + std::to_string(row), {{0, y}, {720, kRowHeight}});
     ui::Label(line, "Name", name, {{230, 0}, {240, kRowHeight}}, 22, colour,
               engine::TextAnchor::MiddleRight);
     ui::Label(line, "Keys", keys, {{-20, 0}, {240, kRowHeight}}, 20, colour);
     ui::Label(line, "Pad", pad, {{-250, 0}, {200, kRowHeight}}, 20, colour);
 }
 
+// The help lies between the top bar and the bottom of the screen, so the clock and the help
+// button stay in sight above it.
 GameObject& BuildHelpOverlay(GameObject& canvas, const json& data, const SceneArt& art,
                              const HudData& hud) {
     const json& texts = data.value("texts", json::object());
@@ -94,13 +101,15 @@ GameObject& BuildHelpOverlay(GameObject& canvas, const json& data, const SceneAr
     auto word = [&](const char* key) { return texts.value(key, std::string()); };
     const json& actions = data.value("actions", json::array());
     const json& held = data.value("held", json::array());
-    int rows = static_cast<int>(actions.size() + held.size());
-    float height = 130 + rows * kRowHeight;
-    // Solid: as tall as the screen, it lies over the clock, which must not read through it.
-    engine::Image& panel =
-        ui::Panel(canvas, "ControlsHelp", {{0, 0}, {760, height}}, art.ui.Colour("panelSolid"));
-    GameObject& body = ui::Node(panel.gameObject(), "Rows", {{0, height / 2 - 245}, {760, 490}});
-    ui::Label(body, "Title", word("helpTitle"), {{0, 240}, {400, 44}}, 30, hud.Colour("drive"));
+    const int rows = static_cast<int>(actions.size() + held.size()) + 1; // with the heading row
+    const float height = kHelpTitleHeight + rows * kRowHeight + kHelpPadding;
+    const float below = engine::RectTransform::kReferenceHeight / 2 - kTopBarHeight;
+    engine::Image& panel = ui::Panel(canvas, "ControlsHelp",
+                                     {{0, below - kHelpPadding / 2 - height / 2}, {760, height}},
+                                     art.ui.Colour("panelSolid"));
+    GameObject& body = ui::Node(panel.gameObject(), "Rows", {{0, 0}, {760, height}});
+    ui::Label(body, "Title", word("helpTitle"), {{0, (height - kHelpTitleHeight) / 2}, {400, 44}},
+              30, hud.Colour("drive"));
     BuildHelpRow(body, 0, "", word("keyboard"), word("gamepad"), hud.Colour("drive"));
     int row = 1;
     for (const json& a : held)

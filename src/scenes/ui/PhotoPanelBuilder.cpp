@@ -13,12 +13,16 @@ using engine::GameObject;
 
 namespace {
 
-// A captioned slider in a node of its own, so hiding the node hides both.
+// A captioned slider on a plate of its own, so hiding the plate hides both and the caption
+// reads over a bright sky as well as over dark ground.
 engine::Slider& CaptionedSlider(GameObject& parent, const InterfaceData& look, const char* name,
                                 const std::string& caption, float y, float minValue, float maxValue,
                                 float value, const ui::Call& call) {
-    GameObject& node = ui::Node(parent, name, {{-470, y}, {320, 80}});
-    ui::Label(node, "Caption", caption, {{0, 20}, {320, 36}}, 22, look.Colour("text"),
+    engine::Image& plate =
+        ui::Panel(parent, name, {{-470, y}, {320, 80}}, look.Colour("captionPlate"));
+    plate.raycastTarget = false;
+    GameObject& node = plate.gameObject();
+    ui::Label(node, "Caption", caption, {{0, 20}, {300, 36}}, 22, look.Colour("text"),
               engine::TextAnchor::MiddleRight);
     engine::Slider& slider =
         ui::Slider(node, "Slider", {{0, -18}, {300, 22}}, minValue, maxValue, value,
