@@ -103,6 +103,17 @@ TEST_F(PhysicsTest, KinematicBodyStaysWithZeroVelocityAndResumesFromRest) {
     EXPECT_NEAR(box.transform().position().x, 3, 1e-3f);
 }
 
+TEST_F(PhysicsTest, ABodyFrozenBeforeItsFirstStepFallsOnceLetGo) {
+    Ground();
+    Rigidbody& box = Box({0, 4, 0});
+    box.SetKinematic(true); // it enters the world frozen
+    Seconds(1);
+    EXPECT_FLOAT_EQ(box.transform().position().y, 4);
+    box.SetKinematic(false);
+    Seconds(0.4f);
+    EXPECT_LT(box.transform().position().y, 3.5f);
+}
+
 TEST_F(PhysicsTest, DynamicBodyMovedByCodeTeleports) {
     Ground();
     Rigidbody& box = Box({0, 0.5f, 0});

@@ -303,7 +303,9 @@ void PhysicsWorld::InsertBody(Rigidbody& body) {
     ApplyBodyMode(body, false);
     world_->addRigidBody(&rb, body.isKinematic_ ? kKinematicGroup : kDynamicGroup,
                          body.isKinematic_ ? kKinematicMask : kAllGroups);
-    if (!body.useGravity_) rb.setGravity(btVector3(0, 0, 0));
+    // Set here whatever the mode: the world gives no gravity to a body that enters frozen, and
+    // it would float once let go.
+    rb.setGravity(body.useGravity_ ? ToBt(gravity_) : btVector3(0, 0, 0));
     body.inWorld_ = true;
 }
 
