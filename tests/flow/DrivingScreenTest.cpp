@@ -1,7 +1,7 @@
 // The driving screen as a player sees it once the first checkpoint is passed, on both maps, with
 // each gearbox and steering control: no two of its buttons and pads lie over each other, the
-// reset button among them; the gearbox's mark reads once, in the gear readout; and the controls
-// help opens below the top bar, inside the screen.
+// reset button among them, and nothing in a button runs into its key hint; the gearbox's mark reads
+// once, in the gear readout; and the controls help opens below the top bar, inside the screen.
 #include "levelrun/LevelRunFixture.h"
 
 #include "flow/Speedometer.h"
@@ -56,6 +56,7 @@ TEST(DrivingScreen, AfterTheFirstCheckpointNoTwoControlsOverlap) {
         LevelRun run(s.level, [&](prefs::PrefStore& p) {
             p.SetInt(kestrion::keys::GearSet, s.gearSet);
             p.SetInt(kestrion::keys::Controller, s.controller);
+            p.SetInt(kestrion::keys::Defer, 2); // the drive button's four-wheel light on
         });
         run.RunUntilClock();
         ASSERT_EQ(run.Enter(run.Checkpoint(0)), "");
@@ -71,6 +72,21 @@ TEST(DrivingScreen, AfterTheFirstCheckpointNoTwoControlsOverlap) {
             for (size_t j = i + 1; j < controls.size(); ++j)
                 EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
                     << controls[i].object->Path() << " overlaps " << controls[j].object->Path();
+
+        // Inside a button, its key hint's row along the top is the hint's alone.
+        std::vector<engine::UiNode> nodes = engine::CollectUi(run->world());
+        for (const engine::UiNode& hint : nodes) {
+            if (hint.object->name != "Hint" ||
+                !engine::IsWithin(*hint.object, run.Object("/MapCanvas/Hud")))
+                continue;
+            engine::Transform* button = hint.object->transform().parent();
+            for (const engine::UiNode& other : nodes) {
+                if (other.object == hint.object || other.object->transform().parent() != button)
+                    continue;
+                EXPECT_FALSE(Overlap(hint.rect, other.rect))
+                    << other.object->Path() << " runs into the key hint";
+            }
+        }
     }
 }
 

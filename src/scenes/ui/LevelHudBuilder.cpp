@@ -57,16 +57,17 @@ void BuildTopBar(GameObject& hud, const LevelUi& ui) {
     m.ChackPointColor = {ui.hud.Colour("CheckpointOpen"), ui.hud.Colour("CheckpointPassed")};
 }
 
-// The reset button's own look: a turning-back arrow over its word, so it is not read as a way
-// back out of the level.
+// The reset button's own look: a turning-back arrow beside its word, so it is not read as a
+// way back out of the level. Both keep to the lower part, under the key hint's row.
 void AddResetIcon(engine::Button& button, const LevelUi& ui) {
-    engine::Image& icon = ui::Picture(button.gameObject(), "Icon", {{30, 8}, {26, 26}},
+    engine::Image& icon = ui::Picture(button.gameObject(), "Icon", {{-34, -9}, {24, 24}},
                                       art::ResetArrow(), ui.art.ui.Colour("text"));
     icon.raycastTarget = false;
     if (engine::Transform* label = button.transform().Find("Label")) {
-        auto* text = label->gameObject().GetComponent<engine::Text>();
-        text->fontSize = 18;
-        label->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition = {0, -16};
+        label->gameObject().GetComponent<engine::Text>()->fontSize = 18;
+        auto* rect = label->gameObject().GetComponent<engine::RectTransform>();
+        rect->anchoredPosition = {14, -9};
+        rect->sizeDelta = {kHudButtonSize.x - 36, 44};
     }
 }
 
@@ -136,10 +137,14 @@ void BuildDrivingButtons(GameObject& column, const DrivingLook& look, DrivingPad
     pads.camera = &HudButton(column, look, "CameraButton", "camera", {55, 25}, {});
     pads.slowMotion = &HudButton(column, look, "SlowMotionButton", "slowMotion", {-55, 25}, {});
     pads.drive = &HudButton(column, look, "DriveButton", "drive", {55, -50}, {});
-    // The four-wheel-drive light on the drive button, lit while it is engaged.
-    pads.fourWheelLight = &ui::Panel(pads.drive->gameObject(), "FourWheelDrive", {{0, 26}, {80, 8}},
-                                     look.hud.Colour("drive"))
-                               .gameObject();
+    // The four-wheel-drive light along the drive button's bottom edge, lit while it is
+    // engaged; the top edge is the key hint's.
+    const float lightY = 4 - kHudButtonSize.y / 2;
+    pads.fourWheelLight =
+        &ui::Panel(pads.drive->gameObject(), "FourWheelDrive",
+                   {{0, lightY}, {kHudButtonSize.x - 24, 6}}, look.hud.Colour("drive"))
+             .gameObject();
+    pads.fourWheelLight->GetComponent<engine::Image>()->raycastTarget = false;
 }
 
 void BuildDrivingControls(GameObject& hud, const DrivingLook& look, DrivingPads& pads) {
