@@ -65,6 +65,7 @@ KES_REFLECT(GamePlayMAnager) {
     t.Field("LevelWinSound", &GamePlayMAnager::LevelWinSound);
     t.Field("LevelFaildSound", &GamePlayMAnager::LevelFaildSound);
     t.Field("SettingMenuScript", &GamePlayMAnager::SettingMenuScript);
+    t.Field("pausedByMenu", &GamePlayMAnager::pausedByMenu);
     t.Handler("ResetPosition", &GamePlayMAnager::ResetPosition);
     t.Handler("PlayHorn", &GamePlayMAnager::PlayHorn);
     t.Handler("SetAudioMute", &GamePlayMAnager::SetAudioMute);

@@ -65,6 +65,9 @@ public:
     engine::Ref<engine::AudioSource> CurrentHorn;
     engine::Ref<engine::AudioSource> Start_03_Sound, Start_Go_Sound, LevelWinSound, LevelFaildSound;
     engine::Ref<SettingMenu> SettingMenuScript;
+    // The pause menu is open: a start animation that ends under it leaves the clock for the
+    // menu's resume to start.
+    bool pausedByMenu = false;
 
     void Start() override;
     void LateUpdate() override;

@@ -42,8 +42,9 @@ void GamePlayMAnager::WatchStartAnimation() {
     if (state.normalizedTime > 1 && !StartLevelAnim->IsInTransition(0)) {
         engine().log().Info("Anim Finished");
         StartLevelAnim->gameObject().SetActive(false);
-        SetCarFrozen(false);
         IsLevelStart = false;
+        if (pausedByMenu) return; // the car stays frozen and the clock waits for the resume
+        SetCarFrozen(false);
         StatedTimer = true;
     }
 }

@@ -101,10 +101,14 @@ void PauseManu::OpenPauseMenu(int id) {
         droneViewOnOpen_ = Drone && Drone->droneView();
         SetActive(PauseMenu, true);
         ProfileSet();
-        if (!IsFreeRoam && Gpmanager) Gpmanager->StatedTimer = false;
+        if (!IsFreeRoam && Gpmanager) {
+            Gpmanager->StatedTimer = false;
+            Gpmanager->pausedByMenu = true;
+        }
         SetCarFrozen(true);
     } else if (id == 1) {
         SetActive(PauseMenu, false);
+        if (!IsFreeRoam && Gpmanager) Gpmanager->pausedByMenu = false;
         if (ResultShowing()) return;
         if (!IsFreeRoam && Gpmanager) Gpmanager->StatedTimer = true;
         SetCarFrozen(false);

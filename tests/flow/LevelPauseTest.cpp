@@ -1,6 +1,7 @@
-// The pause keys and the pause menu over a level's result panels: once the win or the lose
-// panel is up, Escape, the controller's start and a call to open the menu leave it closed, and
-// the level clock stays stopped with the car frozen, also after a resume.
+// The pause over a level's run states. Once the win or the lose panel is up, Escape, P, the
+// controller's start and a call to open the menu leave it closed, and the level clock stays
+// stopped with the car frozen, also after a resume. Paused in the countdown, the clock waits
+// for the resume even when the start animation ends under the menu.
 #include "levelrun/LevelRunFixture.h"
 
 #include "flow/PauseManu.h"
@@ -47,7 +48,7 @@ void Tap(LevelRun& run, const PauseKey& k) {
     in.padDown.clear();
 }
 
-TEST(ResultPanelPause, ThePauseKeysDoNothingOverAResultPanel) {
+TEST(LevelPause, ThePauseKeysDoNothingOverAResultPanel) {
     for (const Ending& e : kEndings)
         for (const PauseKey& k : kKeys) {
             SCOPED_TRACE(std::string(e.what) + ", " + k.what);
@@ -74,7 +75,7 @@ TEST(ResultPanelPause, ThePauseKeysDoNothingOverAResultPanel) {
         }
 }
 
-TEST(ResultPanelPause, OpeningOrClosingTheMenuOverAResultPanelLeavesTheClockStopped) {
+TEST(LevelPause, OpeningOrClosingTheMenuOverAResultPanelLeavesTheClockStopped) {
     for (const Ending& e : kEndings) {
         SCOPED_TRACE(e.what);
         LevelRun run(0);
@@ -92,7 +93,7 @@ TEST(ResultPanelPause, OpeningOrClosingTheMenuOverAResultPanelLeavesTheClockStop
     }
 }
 
-TEST(ResultPanelPause, AfterAContinueThePauseKeyPausesAgain) {
+TEST(LevelPause, AfterAContinueThePauseKeyPausesAgain) {
     LevelRun run(0);
     run.RunUntilClock();
     run.RunGameSeconds(run.level->LimitSeconds(3) - run.level->time + 1);
@@ -108,6 +109,26 @@ TEST(ResultPanelPause, AfterAContinueThePauseKeyPausesAgain) {
     Tap(run, kKeys[0]);
     EXPECT_FALSE(pause.PauseMenu->activeSelf());
     EXPECT_TRUE(run.level->StatedTimer);
+}
+
+TEST(LevelPause, InTheCountdownTheClockWaitsForTheResume) {
+    LevelRun run(0);
+    ASSERT_TRUE(run.level->IsLevelStart);
+    auto& pause = run.Get<kestrion::PauseManu>();
+    Tap(run, kKeys[0]);
+    ASSERT_TRUE(pause.PauseMenu->activeSelf()) << "the countdown can be paused";
+    run.RunGameSeconds(4); // the start animation ends under the menu
+    EXPECT_FALSE(run.level->IsLevelStart);
+    EXPECT_FALSE(run.level->StatedTimer);
+    EXPECT_EQ(run.level->time, 0.f);
+    EXPECT_TRUE(run.CarBody().isKinematic());
+
+    Tap(run, kKeys[0]);
+    EXPECT_FALSE(pause.PauseMenu->activeSelf());
+    EXPECT_TRUE(run.level->StatedTimer);
+    EXPECT_FALSE(run.CarBody().isKinematic());
+    run.RunGameSeconds(1);
+    EXPECT_NEAR(run.level->time, 1, 0.05);
 }
 
 } // namespace
