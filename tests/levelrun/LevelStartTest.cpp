@@ -1,9 +1,14 @@
 // A level's start as the player meets it: the chosen layout alone, the car on its start point
 // with the engine running and frozen through the countdown, the clock waiting for the start
-// animation, and the buttons that need a checkpoint or a quiet horn.
+// animation, the driving bot waiting the countdown out, and the buttons that need a checkpoint
+// or a quiet horn.
 #include "LevelRunFixture.h"
 
 #include "platform/vehicle/CarController.h"
+#include "platform/vehicle/DrivingBot.h"
+#include "scenes/tracks/TrackRoute.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +91,34 @@ TEST(LevelRunStart, TheCarStartsOnItsPointWithTheEngineRunningFrozenFromThreeToG
     EXPECT_FALSE(level.StartLevelAnim->gameObject().activeSelf());
     EXPECT_FALSE(level.IsLevelStart);
     EXPECT_LE(level.time, 1.f / 60); // the clock's first frame
+}
+
+// The bot on the throttle through the countdown, its car frozen on its wheels, is waiting, not
+// stuck: at the go it drives off forward instead of backing out. A frame a physics step, as the
+// content check drives.
+TEST(LevelRunStart, TheDrivingBotWaitsOutTheCountdownAndDrivesOffForward) {
+    LevelRun run(18, [](prefs::PrefStore& p) { p.SetInt(kestrion::keys::CurrentCarSelected, 14); });
+    auto& level = *run.level;
+    auto& bot = level.CurrentCar->AddComponent<vehicle::DrivingBot>();
+    bot.waypoints = level.Levels[level.levelIDTemp]->GetComponent<scenes::TrackRoute>()->waypoints;
+    const double step = 1.0 / 50;
+    for (int i = 0; i < 300 && !run.CarBody().isKinematic(); ++i)
+        run.Frames(1, step);
+    for (int i = 0; i < 300 && run.CarBody().isKinematic(); ++i)
+        run.Frames(1, step); // until the go
+    ASSERT_FALSE(run.CarBody().isKinematic());
+    auto& car = *level.CurrentCar->GetComponent<vehicle::CarController>();
+    float slowest = 0;
+    int lowestGear = 1;
+    for (int frame = 0; frame < 2 * 50; ++frame) {
+        run.Frames(1, step);
+        slowest = std::min(slowest, car.forwardSpeedKmh());
+        lowestGear = std::min(lowestGear, car.gear());
+    }
+    EXPECT_GT(slowest, -1.f);
+    EXPECT_GE(lowestGear, 0);
+    EXPECT_GT(car.forwardSpeedKmh(), 20.f);
+    EXPECT_EQ(bot.resets(), 0);
 }
 
 TEST(LevelRunStart, ResetNeedsACheckpointAndRestsFiveSecondsAfterUse) {
