@@ -4,6 +4,7 @@
 #include "flow/TapselVideo_LevelMode.h"
 #include "platform/audio/AudioClips.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/ShownTogether.h"
 #include "scenes/MapScene.h"
 #include "scenes/ui/AdPlacements.h"
 #include "scenes/ui/UiKit.h"
@@ -23,9 +24,16 @@ GameObject& Indicator(GameObject& screen, const LevelUi& ui) {
     return panel.gameObject();
 }
 
+// Over the top bar, on a plate of its own that comes and goes with the text, so the dimmed
+// clock and buttons do not show through the words.
 engine::Text& Notice(GameObject& screen, const LevelUi& ui) {
-    engine::Text& text =
-        ui::Label(screen, "VideoState", "", {{0, 312}, {1000, 60}}, 30, ui.art.ui.Colour("coin"));
+    const ui::Place topBar{{0, 328}, {1280, 64}};
+    engine::Image& plate =
+        ui::Panel(screen, "VideoStatePlate", topBar, ui.art.ui.Colour("panelSolid"));
+    engine::Text& text = ui::Label(screen, "VideoState", "", {topBar.position, {1000, 60}}, 30,
+                                   ui.art.ui.Colour("coin"));
+    text.gameObject().AddComponent<engine::ShownTogether>().companion = plate.gameObject();
+    plate.gameObject().SetActive(false);
     text.gameObject().SetActive(false);
     return text;
 }
