@@ -70,6 +70,7 @@ PauseParts BuildPauseMenu(const PauseSetup& s) {
     pause.ProfileImage = ui::Picture(header, "ProfileImage", {{560, 0}, {64, 64}}, art::Flat());
     pause.UserName = ui::Label(header, "UserName", "", {{380, 0}, {280, 50}}, 28, text,
                                engine::TextAnchor::MiddleRight);
+    pause.UserName->fitToRect = true; // a long name shrinks rather than run under the tabs
     ui::Picture(header, "CoinIcon", {{-560, 0}, {48, 48}}, s.art.coin);
     pause.CoinValue = ui::Label(header, "CoinValue", "0", {{-420, 0}, {200, 50}}, 30,
                                 look.Colour("coin"), engine::TextAnchor::MiddleLeft);

@@ -69,6 +69,7 @@ ProfileParts Profile(GameObject& card, const LevelUi& ui) {
         ui::Picture(row, "Picture", {{230, 0}, {64, 64}}, ui.manager.ProfileImages.front());
     engine::Text& name =
         ui::Label(row, "UserName", "", {{90, 0}, {200, 50}}, 26, ui.art.ui.Colour("text"));
+    name.fitToRect = true; // a long name shrinks rather than run into the picture and coins
     ui::Picture(row, "CoinIcon", {{-90, 0}, {40, 40}}, ui.art.coin);
     engine::Text& coins = ui::Label(row, "CoinValue", "0", {{-195, 0}, {140, 50}}, 28,
                                     ui.art.ui.Colour("coin"), engine::TextAnchor::MiddleRight);
