@@ -70,6 +70,11 @@ int BenchFrames(app::Options options) {
         return 1;
     }
     std::printf("mean %.2f ms, p99 %.2f ms\n", times.meanMs, times.p99Ms);
+    const desktop::RenderStats& last = times.lastFrame;
+    std::printf("worst %.2f ms, %.2f ms of processor time a frame; the last frame drew %zu "
+                "triangles in %d draw calls, %d shadow casters\n",
+                times.maxMs, times.cpuMsPerFrame, last.triangles, last.drawCalls,
+                last.shadowCasters);
     return 0;
 }
 

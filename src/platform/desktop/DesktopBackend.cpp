@@ -42,6 +42,8 @@ struct DesktopBackend::Session {
     void RenderOnce(bool force = false) {
         if (!renderer) return;
         if (renderedFrame == engine.time().frameCount && (drewThisFrame || !force)) return;
+        // The frame before must be up before this one is drawn into the same buffer.
+        window.ShowQueuedFrame();
         int w = 0, h = 0;
         window.DrawableSize(w, h);
         drewThisFrame = renderer->Render(w, h, force || options.drawEveryFrame) || drewThisFrame;
@@ -166,8 +168,12 @@ bool DesktopBackend::Step(double frameSeconds) {
     s.audio.Feed();
     s.drewThisFrame = false;
     s.engine.Frame(frameSeconds);
-    // An undrawn frame leaves the last picture on screen.
-    if (s.drewThisFrame) s.window.Swap();
+    // The picture goes up once the next step has run (or before the loop waits); an undrawn
+    // frame leaves the last picture on screen.
+    if (s.drewThisFrame)
+        s.window.QueueFrame();
+    else
+        s.window.ShowQueuedFrame();
     s.stillFrame = !s.drewThisFrame;
     return !s.engine.application().quitRequested();
 }
@@ -184,6 +190,11 @@ void DesktopBackend::Run() {
     Clock::time_point last = Clock::now();
     while (Step(frameSeconds)) {
         Clock::time_point now = Clock::now();
+        // A frame that came early goes up now rather than after the wait.
+        if (session_->stillFrame || now - last < kShortestFrame) {
+            session_->window.ShowQueuedFrame();
+            now = Clock::now();
+        }
         if (session_->stillFrame && now - last < kStillFrame) {
             auto wait =
                 std::chrono::duration_cast<std::chrono::milliseconds>(kStillFrame - (now - last));

@@ -119,6 +119,18 @@ void GlWindow::Swap() {
     previousFrame_ = latest;
 }
 
+void GlWindow::QueueFrame() {
+    if (!window_) return;
+    glFlush();
+    frameQueued_ = true;
+}
+
+void GlWindow::ShowQueuedFrame() {
+    if (!frameQueued_) return;
+    frameQueued_ = false;
+    Swap();
+}
+
 void GlWindow::DrawableSize(int& width, int& height) const {
     width = width_;
     height = height_;

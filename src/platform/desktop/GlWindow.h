@@ -46,6 +46,10 @@ public:
     // Presents the frame, then waits until the frame before it has been drawn: the software
     // rasteriser would otherwise queue frames without bound and the picture would lag behind.
     void Swap();
+    // Hands a drawn frame to the rasteriser without waiting for it, to be presented by
+    // ShowQueuedFrame: in between the game can take its next step while the picture is drawn.
+    void QueueFrame();
+    void ShowQueuedFrame();
     // As of the last RefreshSize: the drawable in pixels, and the window in the points its
     // pointer events come in (the same on X11).
     void DrawableSize(int& width, int& height) const;
@@ -58,6 +62,7 @@ private:
     void* context_ = nullptr;
     void* previousFrame_ = nullptr; // fence of the frame before the last one presented
     bool videoInitialised_ = false;
+    bool frameQueued_ = false;
     bool coversScreen_ = false; // full screen by our own move and resize
     int windowedX_ = 0, windowedY_ = 0, windowedWidth_ = 0, windowedHeight_ = 0;
     int width_ = 0, height_ = 0, pointWidth_ = 0, pointHeight_ = 0;

@@ -8,14 +8,15 @@ namespace scenes::meshkit {
 
 using engine::meshkit::Facet;
 
-void Cylinder(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color) {
+void Cylinder(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color,
+              Lid lid) {
     Vector3 top = base + Vector3{0, height, 0};
     for (int i = 0; i < sides; ++i) {
         float a0 = 2 * engine::kPi * i / sides, a1 = 2 * engine::kPi * (i + 1) / sides;
         Vector3 r0{std::cos(a0) * radius, 0, std::sin(a0) * radius};
         Vector3 r1{std::cos(a1) * radius, 0, std::sin(a1) * radius};
         Quad(mesh, base + r1, base + r0, top + r0, top + r1, color);
-        Facet(mesh, top, top + r1, top + r0, color);
+        if (lid == Lid::Closed) Facet(mesh, top, top + r1, top + r0, color);
     }
 }
 

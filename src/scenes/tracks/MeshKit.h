@@ -21,8 +21,11 @@ using engine::meshkit::Finish;
 using engine::meshkit::NewMesh;
 using engine::meshkit::Quad;
 
-// Upright, standing on `base`.
-void Cylinder(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color);
+// Upright, standing on `base`. A cylinder whose top is hidden (a trunk inside its crown) can go
+// without its lid: the triangles are saved, nothing shows.
+enum class Lid { Closed, Open };
+void Cylinder(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color,
+              Lid lid = Lid::Closed);
 void Cone(Mesh& mesh, Vector3 base, float radius, float height, int sides, Color color);
 // A lumpy ball of about `radius`, its shape drawn from `seed`, flattened by `squash` (0..1).
 void Rock(Mesh& mesh, Vector3 centre, float radius, uint32_t seed, Color color,

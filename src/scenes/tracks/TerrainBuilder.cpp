@@ -80,7 +80,8 @@ struct Region {
 void Tree(Region& region, Vector3 base, float scale, const MapDesign& design, std::mt19937& rng) {
     engine::Mesh& mesh = *region.look;
     std::uniform_real_distribution<float> unit(0, 1);
-    meshkit::Cylinder(mesh, base, 0.25f * scale, 2.2f * scale, 4, design.Colour("trunk"));
+    meshkit::Cylinder(mesh, base, 0.25f * scale, 2.2f * scale, 4, design.Colour("trunk"),
+                      meshkit::Lid::Open);
     meshkit::Cylinder(*region.solid, base - Vector3{0, 0.5f, 0}, 0.3f * scale, kTrunkSolidHeight,
                       kTrunkSolidSides, {});
     Color leaves = Mix(design.Colour("foliage"), design.Colour("foliageAlt"), unit(rng));
