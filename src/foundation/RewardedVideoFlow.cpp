@@ -4,6 +4,8 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/engine/Engine.h"
 
+#include <memory>
+
 namespace kestrion {
 
 void RewardedVideoFlow::Initialize(const std::string& appKey) {
@@ -44,14 +46,17 @@ void RewardedVideoFlow::Request(const std::string& zoneId) {
 void RewardedVideoFlow::Show(const std::string& zoneId) {
     engine::Engine& engine = owner_.engine();
     ads::ShowAnswers answers;
+    // Whether this showing has paid: a video watched to its end and then closed was not cut short.
+    auto paid = std::make_shared<bool>(false);
     answers.opened = [&engine](const std::string& zone) { engine.log().Info("onOpenAd " + zone); };
-    answers.closed = [this, &engine](const std::string& zone) {
+    answers.closed = [this, &engine, paid](const std::string& zone) {
         engine.log().Info("onCloseAd " + zone);
         HideIndicators();
-        Notice(kWatchTheWholeVideo);
+        if (!*paid) Notice(kWatchTheWholeVideo);
     };
-    answers.rewarded = [this, &engine](const std::string& zone) {
+    answers.rewarded = [this, &engine, paid](const std::string& zone) {
         engine.log().Info("onReward " + zone);
+        *paid = true;
         HideIndicators();
         if (onRewarded) onRewarded(zone);
     };

@@ -1,8 +1,9 @@
 // The request-then-show sequence every rewarded video of the game follows: show the waiting
 // indicators, ask the network for the zone's video, show it as soon as it is ready, and log
 // and report each answer in the owner's notice box (the network's own message on a failure,
-// the watch-to-the-end notice on every close). What the reward is, and what the owner does
-// when it comes, is the owner's.
+// the watch-to-the-end notice on a close that came without a reward; a close after the reward
+// leaves the owner's reward notice standing). What the reward is, and what the owner does when
+// it comes, is the owner's.
 #pragma once
 
 #include "platform/engine/Component.h"

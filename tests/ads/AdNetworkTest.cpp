@@ -1,7 +1,7 @@
 // The advertising network: what it refuses and with which message, answers that come a frame
 // later and only to a living asker, the scripted answers, the desktop network's full-screen
-// video (early close pays nothing, the reward only at the end, then the close), its banner
-// clicks, and a catalogue that is missing or damaged.
+// video (early close pays nothing, the reward only at the end, then the close; the game's time
+// held while it shows), its banner clicks, and a catalogue that is missing or damaged.
 #include "AdTestSupport.h"
 
 #include "platform/ads/AdCatalogue.h"
@@ -157,12 +157,14 @@ TEST(AdNetwork, TheDesktopVideoPaysOnlyOncePlayedThroughAndClosesAfter) {
     frames(5);
     ASSERT_NE(player(), nullptr);
     EXPECT_EQ(player()->secondsLeft(), 10);
+    EXPECT_TRUE((*e).time().held()); // the game waits behind it
     auto* close = (*e).Find("/RewardedAdvert/CloseButton")->GetComponent<engine::Button>();
     ASSERT_TRUE(close->Press());
     frames(0.1);
     const std::string z = " " + kVideoZone;
     EXPECT_EQ(asker.heard, (std::vector<std::string>{"opened" + z, "closed" + z}));
     EXPECT_EQ(player(), nullptr);
+    EXPECT_FALSE((*e).time().held());
 
     // Played through: the reward when the countdown runs out, the close when the player closes.
     asker.heard.clear();
@@ -174,6 +176,14 @@ TEST(AdNetwork, TheDesktopVideoPaysOnlyOncePlayedThroughAndClosesAfter) {
     ASSERT_TRUE((*e).Find("/RewardedAdvert/CloseButton")->GetComponent<engine::Button>()->Press());
     frames(0.1);
     EXPECT_EQ(asker.heard, (std::vector<std::string>{"opened" + z, "rewarded" + z, "closed" + z}));
+
+    // An advert whose scene goes away under it no longer holds the game.
+    network.ShowRewardedVideo(host, kVideoZone, asker.Show());
+    frames(1);
+    ASSERT_TRUE((*e).time().held());
+    (*e).Destroy(*(*e).Find("/RewardedAdvert"));
+    frames(0.1);
+    EXPECT_FALSE((*e).time().held());
 }
 
 TEST(AdNetwork, ABannerClickOpensItsLink) {

@@ -31,7 +31,7 @@ TEST(FreeRoamVideo, AWatchedVideoRefillsAnEmptyTankWithAnEmptyWallet) {
     EXPECT_FALSE(video.loading->activeSelf());
     EXPECT_TRUE(roam.manager->IsFullFuel);
     EXPECT_TRUE(video.FuelFullSound->isPlaying());
-    EXPECT_EQ(video.state->text, kWatchTheWholeVideo); // the close came after the reward
+    EXPECT_EQ(video.state->text, kRewardReceived); // the close after the reward leaves it
     ASSERT_TRUE(roam.RunUntilRefilled(1.0 / 60));
     EXPECT_GE(roam.StoredFuel(), 98.f);
     EXPECT_EQ(roam.Prefs().GetInt(keys::Coin), 0);

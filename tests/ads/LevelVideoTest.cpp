@@ -1,11 +1,14 @@
-// The level's videos: the continue video after every loss by time, the double-coin video that
-// pays a finish again once per level ever (the win text counting up from the first step), and
-// a video that fails or is closed early paying nothing and saying why.
+// The level's videos: the continue video after every loss by time, the level waiting behind
+// the full-screen advert (clock, car and slow motion as they were until it is closed), the
+// double-coin video that pays a finish again once per level ever (the win text counting up from
+// the first step), and a video that fails or is closed early paying nothing and saying why.
 #include "AdTestSupport.h"
 #include "levelrun/LevelRunFixture.h"
 
 #include "flow/TapselVideo_LevelMode.h"
+#include "flow/TouchControls.h"
 #include "foundation/RewardedVideoFlow.h"
+#include "platform/ads/RewardedAdPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,53 @@ TEST(LevelVideos, TheContinueVideoGivesFifteenSecondsBackAfterEveryLoss) {
     EXPECT_TRUE(ads_test::Logged(*run, "onReward " + run.video->LevelFailed_ZONE_ID));
 }
 
+TEST(LevelVideos, TheLevelWaitsBehindTheAdvertUntilItIsClosed) {
+    VideoRun run;
+    run.LoseByTime();
+    const float lostAt = run.level->time;
+    run.Get<TouchControls>().SlowMotionMode();
+    const float slow = (*run).time().timeScale;
+    ASSERT_LT(slow, 1.f);
+    run.PressWith(kContinue, {Kind::Fill, Kind::Play});
+    engine::GameObject* advert = (*run).Find("/RewardedAdvert");
+    ASSERT_NE(advert, nullptr);
+    auto& player = *advert->GetComponent<ads::RewardedAdPlayer>();
+
+    // Watched to its end: the continue is paid behind the advert. The car is set rolling, as
+    // it is once the level goes on...
+    const double gameTime = (*run).time().time;
+    while (!player.rewarded())
+        run.Frames(1);
+    run.Frames(2); // the network's answer comes a frame later
+    ASSERT_TRUE(ads_test::Logged(*run, "onReward " + run.video->LevelFailed_ZONE_ID));
+    EXPECT_EQ(player.secondsLeft(), 0);
+    run.CarBody().SetKinematic(false);
+    const engine::Vector3 push = run.level->CurrentCar->transform().forward() * 8.f;
+    run.CarBody().SetVelocity(push);
+    const engine::Vector3 carAt = run.level->CurrentCar->transform().position();
+    // ...but while the advert stays up, nothing of the level moves.
+    run.Frames(180);
+    EXPECT_EQ((*run).time().time, gameTime);
+    EXPECT_EQ(run.level->time, lostAt);
+    EXPECT_FALSE(run.level->StatedTimer);
+    EXPECT_EQ(run.level->CurrentCar->transform().position(), carAt);
+    EXPECT_EQ((*run).time().timeScale, slow);
+    EXPECT_EQ(run.video->state->text, kRewardReceived);
+
+    // Closed: everything goes on where it was, slow motion included.
+    ASSERT_TRUE(run.Press("/RewardedAdvert/CloseButton"));
+    run.Frames(2);
+    EXPECT_EQ((*run).Find("/RewardedAdvert"), nullptr);
+    EXPECT_EQ(run.video->state->text, kRewardReceived); // not a plea to watch it all
+    EXPECT_EQ((*run).time().timeScale, slow);
+    EXPECT_GT(engine::Vector3::Dot(run.CarBody().velocity(), push),
+              0.8f * engine::Vector3::Dot(push, push));
+    run.RunGameSeconds(1.05);
+    EXPECT_TRUE(run.level->StatedTimer);
+    EXPECT_NEAR(run.level->time, lostAt - 15, 0.1f);
+    EXPECT_GT(engine::Vector3::Distance(run.level->CurrentCar->transform().position(), carAt), 2.f);
+}
+
 TEST(LevelVideos, AVideoThatFailsOrClosesEarlyPaysNothingAndSaysWhy) {
     struct Case {
         const char* what;
@@ -114,7 +164,7 @@ TEST(LevelVideos, TheDoubleCoinVideoPaysTheFinishAgainOncePerLevelEver) {
     EXPECT_EQ(shown.back(), "+280");
     EXPECT_EQ(run.Pref(keys::LevelVideoRiwarded(kLevel)), 2);
     EXPECT_FALSE((*run).Find(kDoubleCoins)->activeSelf());
-    EXPECT_EQ(run.video->state->text, kWatchTheWholeVideo); // the close after the reward
+    EXPECT_EQ(run.video->state->text, kRewardReceived); // the close after the reward keeps it
 
     // A second reward for the same level (a video asked for twice) pays nothing more.
     run.video->RiwardWithID(TapselVideo_LevelMode::kDoubleCoins);

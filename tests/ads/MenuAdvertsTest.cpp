@@ -1,6 +1,6 @@
 // The menu's adverts: the coin video pays exactly 400 coins per watched video (stored before
 // the count-up ends), an early close pays nothing, and the close that follows a reward
-// replaces its notice; the native banner stays hidden with no advert, shows a shaped title in
+// leaves its notice; the native banner stays hidden with no advert, shows a shaped title in
 // both copies, renews 20 s after it is shown, and a failed renewal leaves the old advert up
 // but no longer clickable.
 #include "AdTestSupport.h"
@@ -63,9 +63,9 @@ TEST(CoinVideo, AWatchedVideoPaysFourHundredOnceAndStoresItAtOnce) {
     menu.RunGameSeconds(1);
     EXPECT_EQ(menu.video->CoinTxt->text, "1400");
     EXPECT_EQ(menu.Coins(), 1400); // once, though opened, rewarded and closed all came
-    // The close came after the reward: its notice replaced the reward's at once...
-    EXPECT_EQ(menu.video->state->text, kWatchTheWholeVideo);
-    // ...and the reward notice's own timer hides it 2 s after the reward.
+    // The close came after the reward: the reward notice stands, not a plea to watch it all...
+    EXPECT_EQ(menu.video->state->text, kRewardReceived);
+    // ...and its timer hides it 2 s after the reward.
     menu.RunGameSeconds(1.05);
     EXPECT_FALSE(menu.video->state->gameObject().activeSelf());
 }

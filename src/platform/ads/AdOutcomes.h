@@ -1,5 +1,6 @@
 // The outcomes the next adverts will have. The headless backend's ad network takes them from
-// here, in order, as a script queued them; the desktop network decides by itself.
+// here, in order, as a script queued them; the desktop network decides by itself. `Play` shows
+// the desktop's full-screen video, which the script then watches and closes as a player would.
 #pragma once
 
 #include <deque>
@@ -13,7 +14,7 @@ class Engine;
 namespace ads {
 
 struct AdOutcome {
-    enum class Kind { Fill, Error, CloseEarly, Reward };
+    enum class Kind { Fill, Error, CloseEarly, Reward, Play };
     Kind kind = Kind::Reward;
     std::string message; // the error text, for Error
 };

@@ -2,6 +2,7 @@
 #include "platform/ads/CatalogueNetwork.h"
 
 #include "platform/ads/AdPictures.h"
+#include "platform/ads/RewardedAdPlayer.h"
 #include "platform/android/UrlOpener.h"
 #include "platform/engine/Engine.h"
 
@@ -64,6 +65,25 @@ std::shared_ptr<NativeAd> CatalogueNetwork::NextNative() {
         if (alive.lock()) OpenLink(link);
     };
     return ad;
+}
+
+void CatalogueNetwork::PlayVideo(const engine::Object& host, const std::string& zone,
+                                 ShowAnswers answers) {
+    const HouseVideo& video = catalogue_.videos[nextVideo_++ % catalogue_.videos.size()];
+    RewardedAdPlayer& player = RewardedAdPlayer::Open(engine_, video, catalogue_.videoSeconds);
+    std::weak_ptr<engine::Lifetime> life = host.lifetime();
+    const engine::Object* asker = &host;
+    auto later = [this, life, asker](ZoneAnswer answer, std::string id) {
+        if (!answer || life.expired() || !life.lock()->alive) return;
+        Answer(*asker, 0, [answer, id] { answer(id); });
+    };
+    player.onRewarded = [later, answers, zone] { later(answers.rewarded, zone); };
+    player.onClosed = [later, answers, zone] { later(answers.closed, zone); };
+    std::string link = video.link;
+    player.onLink = [this, link] { OpenLink(link); };
+    Answer(host, 0, [answers, zone] {
+        if (answers.opened) answers.opened(zone);
+    });
 }
 
 void CatalogueNetwork::OpenLink(const std::string& link) {

@@ -1,6 +1,7 @@
 // What the scripted and the desktop networks share: the catalogue and its checks (the app key,
-// the zone and its kind), the native banners made from the house adverts, and answers held
-// until a later frame and dropped when the object that asked is gone.
+// the zone and its kind), the native banners made from the house adverts, the house videos
+// played full screen, and answers held until a later frame and dropped when the object that
+// asked is gone.
 #pragma once
 
 #include "platform/ads/AdCatalogue.h"
@@ -28,6 +29,9 @@ protected:
     void Answer(const engine::Object& host, double delaySeconds, std::function<void()> answer);
     // The next house banner, its clicks opening its link.
     std::shared_ptr<NativeAd> NextNative();
+    // Plays the next house video full screen (RewardedAdPlayer) for a zone that passed its
+    // checks, answering opened now, rewarded when it has played to its end, closed on its close.
+    void PlayVideo(const engine::Object& host, const std::string& zoneId, ShowAnswers answers);
     void OpenLink(const std::string& link);
 
     engine::Engine& engine_;
@@ -41,7 +45,7 @@ private:
     AdCatalogue catalogue_;
     std::optional<std::string> appKey_;
     std::deque<Pending> pending_;
-    size_t nextNative_ = 0;
+    size_t nextNative_ = 0, nextVideo_ = 0;
     // Adverts handed out may outlive the network; their clicks then do nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -1,7 +1,6 @@
 // Delayed answers and the full-screen player.
 #include "platform/ads/DesktopAdNetwork.h"
 
-#include "platform/ads/RewardedAdPlayer.h"
 #include "platform/engine/Engine.h"
 
 namespace ads {
@@ -25,21 +24,7 @@ void DesktopAdNetwork::ShowRewardedVideo(const engine::Object& host, const std::
         Answer(host, 0, [answers, e = *error] { answers.failed(e); });
         return;
     }
-    const HouseVideo& video = catalogue().videos[nextVideo_++ % catalogue().videos.size()];
-    RewardedAdPlayer& player = RewardedAdPlayer::Open(engine_, video, catalogue().videoSeconds);
-    std::weak_ptr<engine::Lifetime> life = host.lifetime();
-    const engine::Object* asker = &host;
-    auto later = [this, life, asker](ZoneAnswer answer, std::string id) {
-        if (!answer || life.expired() || !life.lock()->alive) return;
-        Answer(*asker, 0, [answer, id] { answer(id); });
-    };
-    player.onRewarded = [later, answers, zone] { later(answers.rewarded, zone); };
-    player.onClosed = [later, answers, zone] { later(answers.closed, zone); };
-    std::string link = video.link;
-    player.onLink = [this, link] { OpenLink(link); };
-    Answer(host, 0, [answers, zone] {
-        if (answers.opened) answers.opened(zone);
-    });
+    PlayVideo(host, zone, std::move(answers));
 }
 
 void DesktopAdNetwork::RequestNativeBanner(const engine::Object& host, const std::string& zone,

@@ -16,9 +16,6 @@ public:
                            ShowAnswers answers) override;
     void RequestNativeBanner(const engine::Object& host, const std::string& zoneId,
                              NativeAnswer ready, ErrorAnswer failed) override;
-
-private:
-    size_t nextVideo_ = 0;
 };
 
 } // namespace ads

@@ -66,6 +66,7 @@ RewardedAdPlayer& RewardedAdPlayer::Open(engine::Engine& engine, const HouseVide
     root.AddComponent<engine::RectTransform>().Fill();
     auto& player = root.AddComponent<RewardedAdPlayer>();
     player.durationSeconds = durationSeconds;
+    player.hold_.emplace(engine.time());
 
     // The whole screen takes the pointer, so nothing under the advert is pressed.
     Panel(root, "Back", {0, 0}, {1280, 720}, {0.02f, 0.02f, 0.03f, 1});
@@ -126,8 +127,13 @@ void RewardedAdPlayer::Update() {
 void RewardedAdPlayer::Close() {
     if (closed_) return;
     closed_ = true;
+    hold_.reset();
     if (onClosed) onClosed();
     engine().Destroy(gameObject());
+}
+
+void RewardedAdPlayer::OnDestroy() {
+    hold_.reset(); // its scene went away with the advert still open
 }
 
 void RewardedAdPlayer::OpenLink() {

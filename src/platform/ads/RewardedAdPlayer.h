@@ -1,16 +1,20 @@
 // The desktop network's rewarded video: a full-screen advert drawn with the interface widgets
 // (the house advert's painted picture, its title and text, a car crossing the screen, a ring
 // and the seconds left) that plays for the catalogue's length. Its close button can be pressed
-// at any time; the reward is earned only once the countdown has run out.
+// at any time; the reward is earned only once the countdown has run out. While it shows, the
+// game waits behind it as it would behind a phone's advert: game time is held still (the scale
+// the game set is left alone) and goes on where it was when the advert closes.
 #pragma once
 
 #include "platform/ads/AdCatalogue.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 #include <functional>
+#include <optional>
 
 namespace ads {
 
@@ -30,12 +34,14 @@ public:
     int secondsLeft() const;
 
     void Update() override;
+    void OnDestroy() override;
     void Close();
     void OpenLink();
 
 private:
     double elapsed_ = 0;
     bool rewarded_ = false, closed_ = false;
+    std::optional<engine::TimeHold> hold_;
     engine::Ref<engine::Text> countdown_;
     engine::Ref<engine::Image> ring_;
     engine::Ref<engine::RectTransform> runner_;

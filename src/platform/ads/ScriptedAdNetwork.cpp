@@ -43,6 +43,10 @@ void ScriptedAdNetwork::ShowRewardedVideo(const engine::Object& host, const std:
         Answer(host, 0, [answers, e = AdError{next->message, zone}] { answers.failed(e); });
         return;
     }
+    if (kind == Kind::Play) {
+        PlayVideo(host, zone, std::move(answers));
+        return;
+    }
     Answer(host, 0, [answers, zone, kind] {
         if (answers.opened) answers.opened(zone);
         if (kind != Kind::CloseEarly && answers.rewarded) answers.rewarded(zone);

@@ -1,8 +1,9 @@
 // The headless network: it answers as the script's queued outcomes say (`ad next ...`), one
 // frame later. A request takes "fill" (ready) or "error" (failed) from the queue; a queued
-// "reward" or "close-early" also means ready, and is left for the show. A show takes "reward"
-// (opened, rewarded, closed), "close-early" (opened, closed) or "error" (failed); with nothing
-// queued a request finds no advert and a show plays to its end. A native banner takes an
+// "reward", "close-early" or "play" also means ready, and is left for the show. A show takes
+// "reward" (opened, rewarded, closed), "close-early" (opened, closed), "error" (failed) or
+// "play" (the full-screen video of the desktop, answering as it is watched and closed); with
+// nothing queued a request finds no advert and a show plays to its end. A native banner takes an
 // "error" or "fill" at the head of the queue and otherwise serves the house banners.
 #pragma once
 

@@ -37,7 +37,7 @@ void Engine::Frame(double frameSeconds) {
     http_->Poll();
 
     fixedAccumulator_ += time_.deltaTime;
-    while (time_.timeScale > 0 && fixedAccumulator_ >= time_.fixedDeltaTime) {
+    while (time_.timeScale > 0 && !time_.held() && fixedAccumulator_ >= time_.fixedDeltaTime) {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         ++time_.fixedStepCount;

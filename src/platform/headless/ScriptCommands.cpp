@@ -208,6 +208,8 @@ void Ad(ScriptRunner& r, const ScriptLine& line) {
         o.kind = ads::AdOutcome::Kind::Reward;
     else if (kind == "close-early")
         o.kind = ads::AdOutcome::Kind::CloseEarly;
+    else if (kind == "play")
+        o.kind = ads::AdOutcome::Kind::Play;
     else if (kind == "error") {
         o.kind = ads::AdOutcome::Kind::Error;
         o.message = line.words.size() > 3 ? line.words[3] : "error";
@@ -304,7 +306,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::Commands() {
         {"input",
          {"input NAME VALUE ...   (held driving inputs: throttle brake steer handbrake boost)",
           Input}},
-        {"ad", {"ad next fill|error \"MESSAGE\"|close-early|reward", Ad}},
+        {"ad", {"ad next fill|error \"MESSAGE\"|close-early|reward|play", Ad}},
         {"permission", {"permission granted|denied|never", Permission}},
         {"clock", {"clock YYYY-MM-DDTHH:MM:SS   (the device's local clock)", Clock}},
         {"seed",
