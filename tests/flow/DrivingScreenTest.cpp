@@ -4,10 +4,10 @@
 // once, in the gear readout; and the controls help opens below the top bar, inside the screen.
 #include "levelrun/LevelRunFixture.h"
 
+#include "flow/ShownControls.h"
 #include "flow/Speedometer.h"
 #include "flow/TouchControls.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiRaycast.h"
 
 #include <gtest/gtest.h>
 
@@ -26,28 +26,7 @@ struct Player {
 
 const Player kPlayers[] = {{0, 0, 2}, {0, 1, 0}, {18, 0, 0}, {18, 1, 1}, {30, 0, 2}};
 
-// What the player presses: the buttons of the driving interface and the kit's pads.
-std::vector<engine::UiNode> Controls(LevelRun& run) {
-    const auto& pads = run.Get<kestrion::TouchControls>();
-    std::vector<engine::GameObject*> padObjects;
-    for (const auto* pad : {&pads.gasButton, &pads.brakeButton, &pads.leftButton, &pads.rightButton,
-                            &pads.handbrakeButton, &pads.boostButton, &pads.gearUpButton,
-                            &pads.gearDownButton, &pads.steeringWheel})
-        if (*pad) padObjects.push_back(&(*pad)->gameObject());
-    engine::GameObject& hud = run.Object("/MapCanvas/Hud");
-    std::vector<engine::UiNode> controls;
-    for (const engine::UiNode& node : engine::CollectUi(run->world())) {
-        if (!engine::IsWithin(*node.object, hud)) continue;
-        bool pad = std::find(padObjects.begin(), padObjects.end(), node.object) != padObjects.end();
-        if (pad || node.object->GetComponent<engine::Button>()) controls.push_back(node);
-    }
-    return controls;
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
-}
+using testing_support::Overlap;
 
 TEST(DrivingScreen, AfterTheFirstCheckpointNoTwoControlsOverlap) {
     for (const Player& s : kPlayers) {
@@ -63,15 +42,13 @@ TEST(DrivingScreen, AfterTheFirstCheckpointNoTwoControlsOverlap) {
         run.Frames(2);
         ASSERT_TRUE(run.level->ResetPoistinBtn->activeInHierarchy());
 
-        std::vector<engine::UiNode> controls = Controls(run);
+        std::vector<engine::UiNode> controls = testing_support::ShownControls(
+            *run, run.Object("/MapCanvas/Hud"), run.Get<kestrion::TouchControls>());
         bool resetShown = false;
         for (const engine::UiNode& c : controls)
             resetShown |= c.object == run.level->ResetPoistinBtn.get();
         EXPECT_TRUE(resetShown) << "the reset button is not among the shown controls";
-        for (size_t i = 0; i < controls.size(); ++i)
-            for (size_t j = i + 1; j < controls.size(); ++j)
-                EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
-                    << controls[i].object->Path() << " overlaps " << controls[j].object->Path();
+        EXPECT_EQ(testing_support::Overlaps(controls), std::vector<std::string>{});
 
         // Inside a button, its key hint's row along the top is the hint's alone.
         std::vector<engine::UiNode> nodes = engine::CollectUi(run->world());

@@ -71,9 +71,10 @@ void BuildEmptyTank(GameObject& canvas, const FreeRoamUi& ui, FreeRoamHudParts& 
     const Color text = look.art.ui.Colour("text");
     const int price = ui.design.refillPrice;
 
-    // On the driving screen, under the gauge: a quick paid refill while the tank is empty.
+    // On the driving screen, under the gauge: a quick paid refill while the tank is empty,
+    // clear of the button column's top row (the horn) on its right.
     engine::Button& quick =
-        ui::Button(canvas, "EmptyFuelButton", PriceLabel(ui), {{280, 262}, {300, 56}},
+        ui::Button(canvas, "EmptyFuelButton", PriceLabel(ui), {{230, 262}, {300, 56}},
                    look.hud.Colour("brake"), text, {&m, "FullFuel", price});
     quick.gameObject().SetActive(false);
     m.Empty_FuelBtn = quick.gameObject();
