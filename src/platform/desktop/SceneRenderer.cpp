@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <queue>
 
 namespace desktop {
 
@@ -64,54 +62,11 @@ void SceneRenderer::AddDraw(const engine::Material* m, const GpuMesh* mesh, cons
     stats_.triangles += range.count / 3;
 }
 
-// Fog takes contrast away with distance, so an error seen through fog counts only as much as it
-// still shows.
-float SceneRenderer::ScreenError(const ChunkDraw& c, int level) const {
-    float gap = std::max(0.f, c.distance - c.box.extents.Length());
-    float error = c.chunk->error[level] * c.scale * pixelsPerUnitAtOne_ * (1.f - fog_.At(gap));
-    if (gap > 0) return error / gap;
-    return error > 0 ? std::numeric_limits<float>::infinity() : 0.f;
-}
-
-// Distant parts draw coarser: the coarsest level whose error would show as less than about two
-// pixels.
-int SceneRenderer::DetailLevel(const ChunkDraw& c) const {
-    constexpr float kMaxErrorPixels = 2.f;
-    int level = 0;
-    for (int l = 1; l < c.chunk->levelCount; ++l)
-        if (ScreenError(c, l) <= kMaxErrorPixels) level = l;
-    return level;
-}
-
-void SceneRenderer::FitDetailBudget() {
-    size_t triangles = 0;
-    for (const ChunkDraw& c : chunks_)
-        triangles += c.chunk->levels[c.level].count / 3;
-    if (triangles <= kChunkTriangleBudget) return;
-    // Coarser first where it shows least, until the parts fit the budget.
-    using Step = std::pair<float, size_t>; // the next coarser level's error, which part
-    std::priority_queue<Step, std::vector<Step>, std::greater<>> steps;
-    auto offer = [&](size_t i) {
-        const ChunkDraw& c = chunks_[i];
-        if (c.level + 1 < c.chunk->levelCount) steps.push({ScreenError(c, c.level + 1), i});
-    };
-    for (size_t i = 0; i < chunks_.size(); ++i)
-        offer(i);
-    while (triangles > kChunkTriangleBudget && !steps.empty()) {
-        auto [error, i] = steps.top();
-        steps.pop();
-        if (!std::isfinite(error)) break; // the camera stands in it: keep its detail
-        ChunkDraw& c = chunks_[i];
-        triangles -= (c.chunk->levels[c.level].count - c.chunk->levels[c.level + 1].count) / 3;
-        ++c.level;
-        offer(i);
-    }
-}
-
 void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection) {
     opaque_.clear();
     transparent_.clear();
-    chunks_.clear();
+    partDraws_.clear();
+    parts_.clear();
     Frustum frustum(viewProjection);
     for (const MeshItem& item : view.meshes) {
         const GpuMesh* gpu = meshes_.Get(*item.renderer->mesh);
@@ -142,14 +97,17 @@ void SceneRenderer::Collect(const SceneView& view, const Matrix4& viewProjection
             WorldBox part = WorldBox::FromLocal(chunk.bounds, item.model);
             if (!frustum.Intersects(part)) continue;
             float d = Vector3::Distance(part.center, view.cameraPosition);
-            ChunkDraw& c =
-                chunks_.emplace_back(ChunkDraw{m, gpu, &item.model, &chunk, part, d, scale, 0});
-            c.level = DetailLevel(c);
+            partDraws_.push_back({m, gpu, &item.model});
+            parts_.push_back({&chunk, part, d, scale});
         }
     }
-    FitDetailBudget();
-    for (const ChunkDraw& c : chunks_)
-        AddDraw(c.material, c.mesh, c.model, c.chunk->levels[c.level], c.box, c.distance);
+    ChooseDetailLevels(parts_, detailView_, kChunkTriangleBudget);
+    for (size_t i = 0; i < parts_.size(); ++i) {
+        const PartDraw& draw = partDraws_[i];
+        const DetailPart& part = parts_[i];
+        AddDraw(draw.material, draw.mesh, draw.model, part.chunk->levels[part.level], part.box,
+                part.distance);
+    }
     std::sort(opaque_.begin(), opaque_.end(), [](const Draw& a, const Draw& b) {
         int ka = a.shader.index(), kb = b.shader.index();
         return ka != kb ? ka < kb : a.distance < b.distance;
@@ -265,11 +223,12 @@ void SceneRenderer::Render(const SceneView& view, GLuint framebuffer, const View
     Matrix4 projection = Matrix4::Perspective(cam.fieldOfView, aspect, cam.nearClip, cam.farClip);
     Matrix4 viewProjection = projection * Matrix4::View(view.cameraPosition, view.cameraRotation);
     frame_ = {&view, viewProjection, frame_.number + 1};
-    fog_ = view.environment ? FogRange{view.environment->fogStart, view.environment->fogEnd}
-                            : FogRange{};
-    trianglesSinceFlush_ = 0;
-    pixelsPerUnitAtOne_ =
+    detailView_.fog = view.environment
+                          ? FogRange{view.environment->fogStart, view.environment->fogEnd}
+                          : FogRange{};
+    detailView_.pixelsPerUnitAtOne =
         static_cast<float>(vp.height) / (2.f * std::tan(cam.fieldOfView * engine::kDeg2Rad * 0.5f));
+    trianglesSinceFlush_ = 0;
 
     shadowsThisFrame_ = shadows && view.sun && view.sun->shadows;
     if (shadowsThisFrame_) {

@@ -7,6 +7,7 @@
 // an equal consecutive share of the mesh's triangles.
 #pragma once
 
+#include "platform/desktop/DetailLevels.h"
 #include "platform/desktop/FontAtlas.h"
 #include "platform/desktop/Frustum.h"
 #include "platform/desktop/MeshCache.h"
@@ -19,19 +20,10 @@
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/Viewport.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace desktop {
-
-// How much of a surface's own colour the fog has taken at a distance, 0 to 1.
-struct FogRange {
-    float start = 1e9f, end = 1e9f;
-    float At(float distance) const {
-        return std::clamp((distance - start) / std::max(end - start, 1e-3f), 0.f, 1.f);
-    }
-};
 
 class SceneRenderer {
 public:
@@ -48,9 +40,7 @@ public:
 
     static constexpr int kShadowMapSize = 1024;
     static constexpr float kShadowRadius = 30.f; // metres around the area ahead of the camera
-    // The most triangles the parts of big meshes may draw in a frame: past it the parts whose
-    // detail shows least draw coarser. What a frame costs the rasteriser stays bounded however
-    // much ground a view takes in.
+    // The most triangles the parts of big meshes may draw in a frame.
     static constexpr size_t kChunkTriangleBudget = 16000;
     // Submitted triangles after which the rasteriser is handed what it has, so that it draws
     // while the rest of the frame is still being submitted.
@@ -65,15 +55,11 @@ private:
         IndexRange range;
         float distance;
     };
-    // A part of a big mesh and the detail level it draws at.
-    struct ChunkDraw {
+    // What draws a part of a big mesh; its level is chosen in `parts_` at the same index.
+    struct PartDraw {
         const engine::Material* material;
         const GpuMesh* mesh;
         const Matrix4* model;
-        const MeshChunk* chunk;
-        WorldBox box;
-        float distance, scale;
-        int level;
     };
     struct Frame {
         const SceneView* view;
@@ -81,10 +67,6 @@ private:
         uint64_t number;
     };
     void Collect(const SceneView& view, const Matrix4& viewProjection);
-    // How many pixels, seen from here, a part's `level` strays from its full detail.
-    float ScreenError(const ChunkDraw& chunk, int level) const;
-    int DetailLevel(const ChunkDraw& chunk) const;
-    void FitDetailBudget();
     void AddDraw(const engine::Material* material, const GpuMesh* mesh, const Matrix4* model,
                  IndexRange range, const WorldBox& box, float distance);
     ShaderProgram* Bind(ShaderKey key);
@@ -99,12 +81,12 @@ private:
     ShadowPass shadow_;
     SkyPass sky_;
     std::vector<Draw> opaque_, transparent_;
-    std::vector<ChunkDraw> chunks_;
+    std::vector<PartDraw> partDraws_;
+    std::vector<DetailPart> parts_;
     RenderStats stats_;
     Frame frame_{};
     bool shadowsThisFrame_ = false;
-    float pixelsPerUnitAtOne_ = 1; // screen pixels a metre spans one metre from the camera
-    FogRange fog_;
+    DetailView detailView_;
     uint32_t trianglesSinceFlush_ = 0;
     std::unique_ptr<engine::Material> defaultMaterial_;
 };
