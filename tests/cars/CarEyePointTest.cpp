@@ -1,7 +1,8 @@
 // The first-person view of every car looks out, not at its own body: from each model's eye
 // point, the line of sight straight ahead (the middle of the picture) and a little to either
-// side crosses none of the car's painted or trim panels, and the eye is in the cabin above the
-// body, not inside it.
+// side crosses none of the car's painted or trim panels, the eye is above the body, not inside
+// it, and the bonnet takes no more than a strip along the bottom of the picture, the road
+// ahead the rest.
 #include "CarTestWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vehicle/VehicleCamera.h"
@@ -52,7 +53,7 @@ std::optional<std::string> PanelInSight(GameObject& car, Vector3 origin, Vector3
     return seen;
 }
 
-TEST(CarEyePoints, EveryCarLooksOutThroughItsGlass) {
+TEST(CarEyePoints, EveryCarLooksOutPastItsOwnPanels) {
     testing_support::TestEngine e;
     GameObject& container = scenes::BuildCarContainer(e.scene());
     ASSERT_EQ(container.transform().childCount(), 15u);
@@ -72,6 +73,33 @@ TEST(CarEyePoints, EveryCarLooksOutThroughItsGlass) {
             std::optional<std::string> panel = PanelInSight(car, at, dir);
             EXPECT_FALSE(panel) << "looking " << yaw << " degrees aside meets " << *panel;
         }
+    }
+}
+
+// The share of the first-person picture's height, from the bottom, that the car's own body
+// covers straight ahead: the steepest look down that still clears every panel marks the
+// bonnet's far edge.
+float BonnetShare(GameObject& car, Vector3 eye) {
+    const float halfView = 0.5f * vehicle::VehicleCamera::kFirstPersonFieldOfView;
+    float clear = 0; // degrees below level
+    while (clear < halfView) {
+        Vector3 dir = car.transform().rotation() * Quaternion::Euler(clear + 0.25f, 0, 0) *
+                      Vector3::Forward();
+        if (PanelInSight(car, eye, dir)) break;
+        clear += 0.25f;
+    }
+    return 0.5f * (1 - std::tan(clear * kDeg2Rad) / std::tan(halfView * kDeg2Rad));
+}
+
+TEST(CarEyePoints, TheRoadAheadFillsTheFirstPersonPicture) {
+    testing_support::TestEngine e;
+    GameObject& container = scenes::BuildCarContainer(e.scene());
+    for (Transform* child : container.transform().children()) {
+        GameObject& car = child->gameObject();
+        Transform* eye = car.transform().Find(vehicle::VehicleCamera::kEyePointName);
+        ASSERT_NE(eye, nullptr);
+        const float share = BonnetShare(car, eye->position());
+        EXPECT_LE(share, 0.18f) << car.name << ": the bonnet covers that much of the picture";
     }
 }
 

@@ -15,7 +15,7 @@ using engine::Vector3;
 
 namespace {
 constexpr float kSnapDistance = 50.f; // a car further than this from its camera was teleported
-constexpr float kChaseFieldOfView = 60.f, kFirstPersonFieldOfView = 70.f;
+constexpr float kChaseFieldOfView = 60.f;
 
 float Smoothing(float rate, float dt) {
     return 1 - std::exp(-rate * dt);

@@ -28,6 +28,7 @@ public:
     // has one (each body puts it clear of its own panels), else this offset.
     engine::Vector3 firstPersonOffset{-0.35f, 0.55f, 0.2f};
     static constexpr char kEyePointName[] = "EyePoint";
+    static constexpr float kFirstPersonFieldOfView = 70.f; // vertical, degrees
 
     float orbitXSpeed = 0.5f; // degrees of yaw per pixel of drag (per metre of distance)
     float orbitYSpeed = 0.5f; // degrees of pitch per pixel of drag

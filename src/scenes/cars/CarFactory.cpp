@@ -11,6 +11,7 @@
 #include "platform/vehicle/VehicleCamera.h"
 #include "scenes/cars/CarBodyBuilder.h"
 #include "scenes/cars/CarBodyKit.h"
+#include "scenes/cars/CarEyePoint.h"
 #include "scenes/cars/CarFlag.h"
 #include "scenes/cars/CarLooks.h"
 #include "scenes/cars/CarModels.h"
@@ -73,32 +74,6 @@ void FitLayout(vehicle::CarTuning& t, const CarBodySize& s) {
     t.chassisSize = {s.width * 0.94f, bodyHeight * 0.9f, s.length * 0.94f};
     // Low, as arcade off-roaders are: they lean in bends but stay on their wheels.
     t.centerOfMass = {0, std::min(s.floorHeight + 0.1f, t.wheelRadius + 0.15f), 0};
-}
-
-// The driver's eyes in the body frame: inside the glass of the cabin, a little over halfway up
-// from the belt line, behind the windscreen on the left. Clear of every painted panel, so the
-// first-person view looks out through the glass at the road.
-Vector3 EyePoint(const CarRecipe& recipe, const CarAnchors& a) {
-    for (const BodyBlock& block : recipe.blocks) {
-        if (block.skin != Skin::Glass || block.side.size() < 3) continue;
-        float low = 1e9f, high = -1e9f;
-        for (engine::Vector2 p : block.side)
-            low = std::min(low, p.y), high = std::max(high, p.y);
-        const float y = low + 0.55f * (high - low);
-        // Where the outline crosses that height: the windscreen in front, the rear glass behind.
-        float front = -1e9f, rear = 1e9f;
-        for (size_t i = 0; i < block.side.size(); ++i) {
-            engine::Vector2 p = block.side[i], q = block.side[(i + 1) % block.side.size()];
-            if ((p.y - y) * (q.y - y) > 0 || p.y == q.y) continue;
-            float z = p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y);
-            front = std::max(front, z), rear = std::min(rear, z);
-        }
-        if (front < rear) continue;
-        float halfWidth =
-            block.widthLow + (block.widthHigh - block.widthLow) * (y - low) / (high - low);
-        return a.At({-0.45f * halfWidth, y, front - 0.35f * (front - rear)});
-    }
-    return a.At({-0.4f, 0.8f, 0.1f});
 }
 
 void Renderer(GameObject& parent, const char* name, std::shared_ptr<engine::Mesh> mesh,
@@ -214,7 +189,7 @@ GameObject& CarFactory::Build(GameObject& container, int carId) {
     record.FrontWheelCol = assembly.wheels[0];
     record.RearWheelCol = assembly.wheels[2];
     GameObject& eye = car.CreateChild(vehicle::VehicleCamera::kEyePointName);
-    eye.transform().SetLocalPosition(EyePoint(*recipe, anchors) -
+    eye.transform().SetLocalPosition(CarEyePoint(*recipe, anchors) -
                                      Vector3{0, 0, entry.size.axleShift});
     WheelLook look{tuning.wheelRadius, tuning.wheelWidth, entry.size.rimRadius, m.tyre, m.rim};
     FitWheels(record, assembly, tuning, look, wheels_);
