@@ -129,7 +129,9 @@ void FreeRoamManager::RefillStep() {
 }
 
 void FreeRoamManager::FuelManager() {
-    if (Fuel_IsEnd) return;
+    // In a frame without game time (the game waiting behind an advert) nothing burns, so a tank
+    // whose refill has just been paid is not taken for an empty one.
+    if (Fuel_IsEnd || engine().time().deltaTime <= 0) return;
     vehicle::CarController* driver = CarDriver();
     if (!driver || driver->speedKmh() <= kBurnAboveKmh) return;
     // Never below empty: a tank stored below 0 would read as damaged on the next visit.
