@@ -94,7 +94,7 @@ std::string Usage() {
            "  kestrion --bench-frames N SCENE render N frames of a scene: mean and p99 frame "
            "time;\n"
            "                                a map scene (2, 3) times a level the bot drives\n"
-           "    --bench-level ID            that level (default: the map's first, 0 or 18)\n"
+           "    --bench-level ID            that level, counted from 0 (default: 0 or 18)\n"
            "  kestrion --add-gift-code NAME VALUE  add a gift code to the built-in server\n"
            "  kestrion --version            print the version\n"
            "  kestrion --help, -h           this text\n"

@@ -61,7 +61,7 @@ DrivenLevel StartDrivenLevel(engine::Engine& engine, int levelId,
         levels->LevelLockManager();
     }
     if (!levels->levels[levelId]->Press())
-        return Failed(error, "level " + std::to_string(levelId + 1) + " cannot be chosen");
+        return Failed(error, "level " + std::to_string(levelId) + " cannot be chosen");
     if (!Press(engine, "/MenuCanvas/LevelMap/LevelDetail/StartButton"))
         return Failed(error, "no start button");
     if (!RunUntilScene(engine, group->mapScene, frame))
