@@ -1,5 +1,5 @@
 // The level's videos: the continue video after every loss by time, the level waiting behind
-// the full-screen advert (clock, car and slow motion as they were until it is closed), the
+// the full-screen advert (clock, car, slow motion and keys as they were until it is closed), the
 // double-coin video that pays a finish again once per level ever (the win text counting up from
 // the first step), and a video that fails or is closed early paying nothing and saying why.
 #include "AdTestSupport.h"
@@ -9,6 +9,7 @@
 #include "flow/TouchControls.h"
 #include "foundation/RewardedVideoFlow.h"
 #include "platform/ads/RewardedAdPlayer.h"
+#include "platform/vehicle/VehicleCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,12 @@ TEST(LevelVideos, TheLevelWaitsBehindTheAdvertUntilItIsClosed) {
     EXPECT_EQ(run.level->CurrentCar->transform().position(), carAt);
     EXPECT_EQ((*run).time().timeScale, slow);
     EXPECT_EQ(run.video->state->text, kRewardReceived);
+    // The game's keys do not reach it either: the camera key changes no view.
+    const int view = run.Get<vehicle::VehicleCamera>().view();
+    (*run).input().keysDown.insert(engine::Key::C);
+    run.Frames(1);
+    (*run).input().keysDown.clear();
+    EXPECT_EQ(run.Get<vehicle::VehicleCamera>().view(), view);
 
     // Closed: everything goes on where it was, slow motion included.
     ASSERT_TRUE(run.Press("/RewardedAdvert/CloseButton"));

@@ -46,7 +46,7 @@ bool OffScreen(const GameObject& object) {
 } // namespace
 
 void ButtonShortcut::Update() {
-    if (!TriggeredThisFrame() || OffScreen(gameObject())) return;
+    if (engine().time().held() || !TriggeredThisFrame() || OffScreen(gameObject())) return;
     if (Button* button = gameObject().GetComponent<Button>()) button->Press();
 }
 

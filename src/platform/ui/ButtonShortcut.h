@@ -1,6 +1,6 @@
 // Keys and game-controller buttons that press the button on the same object, as a click
 // would: only while that button is shown (active and on the screen) and interactable, once per
-// key press.
+// key press; never while the game waits behind a full-screen advert (game time held).
 #pragma once
 
 #include "platform/engine/Component.h"
