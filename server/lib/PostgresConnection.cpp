@@ -144,15 +144,25 @@ PostgresResult PostgresConnection::Await(const std::string& what) {
         }
         if (!PQconsumeInput(connection_)) break;
     }
-    // One statement, one result; anything after it ends the exchange.
+    // One statement, one result; anything after it ends the exchange. A statement's rows come
+    // before its transaction commits, so an error after them (the server going down between
+    // the two) means the statement did not take effect.
     PGresult* raw = PQgetResult(connection_);
     PostgresResult result(raw);
-    while (PGresult* extra = PQgetResult(connection_))
-        PQclear(extra);
+    PGresult* failedAfter = nullptr;
+    while (PGresult* extra = PQgetResult(connection_)) {
+        if (!failedAfter && PQresultStatus(extra) == PGRES_FATAL_ERROR)
+            failedAfter = extra;
+        else
+            PQclear(extra);
+    }
+    PostgresResult after(failedAfter);
     ExecStatusType status = PQresultStatus(raw);
-    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return result;
-    Fail(what, raw ? PQresultErrorMessage(raw) : PQerrorMessage(connection_),
-         raw ? PQresultErrorField(raw, PG_DIAG_SQLSTATE) : nullptr);
+    bool answered = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (answered && !failedAfter) return result;
+    PGresult* failed = answered ? failedAfter : raw;
+    Fail(what, failed ? PQresultErrorMessage(failed) : PQerrorMessage(connection_),
+         failed ? PQresultErrorField(failed, PG_DIAG_SQLSTATE) : nullptr);
 }
 
 void PostgresConnection::Fail(const std::string& what, const std::string& message,

@@ -261,6 +261,17 @@ TEST_F(PostgresServerTest, ADatabaseThatGoesAwayMeansUnavailableNeverAFalseSucce
     }
 }
 
+TEST_F(PostgresServerTest, RowsAnsweredBeforeAFailedCommitAreNoSuccess) {
+    server::PostgresConnection db(cluster().ConnectionString(database_), 10s);
+    db.Run("CREATE TABLE deferred_check (x int UNIQUE DEFERRABLE INITIALLY DEFERRED)");
+    db.Run("INSERT INTO deferred_check VALUES (1)");
+    db.Prepare("again", "INSERT INTO deferred_check VALUES (1) RETURNING x");
+    // The statement answers its row; the check, and so the statement, fails only at the commit
+    // after it, as when the database goes down between the two.
+    EXPECT_THROW(db.Execute("again", {}), std::runtime_error);
+    EXPECT_EQ(db.Run("SELECT count(*) FROM deferred_check").Text(0, 0), "1");
+}
+
 TEST_F(PostgresServerTest, AQueryThatWaitsTooLongIsUnavailableNotAHang) {
     auto store = Store();
     store.Add({"locked", 50, false});
