@@ -2,10 +2,16 @@
 // frame to a PNG file read back, and simple measures of the picture.
 #pragma once
 
+#include "flow/GamePlayMAnager.h"
+#include "flow/GameSceneFixture.h"
+#include "flow/LevelManager.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/render/Texture2D.h"
+#include "platform/ui/Button.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -48,6 +54,33 @@ inline std::shared_ptr<engine::Texture2D> CaptureToFile(engine::Engine& engine,
     for (int i = 0; i < 200 && !std::filesystem::exists(file); ++i)
         usleep(10000);
     return engine::Texture2D::LoadFile(file);
+}
+
+// Starts level `levelId` of the first map from the level map in the window, as a player does,
+// and runs frames until its clock runs; null, with the test failed, when it does not get there.
+inline kestrion::GamePlayMAnager* StartFirstMapLevel(testing_support::GameSceneEngine& e,
+                                                     desktop::DesktopBackend& backend,
+                                                     int levelId) {
+    engine::Engine& engine = *e;
+    engine.scenes().LoadSceneNow(1);
+    backend.Step(1.0 / 60);
+    auto* levels = e.Find<kestrion::LevelManager>();
+    auto* start = engine.Find("/MenuCanvas/LevelMap/LevelDetail/StartButton");
+    if (!levels || !levels->levels[levelId]->Press() || !start ||
+        !start->GetComponent<engine::Button>()->Press()) {
+        ADD_FAILURE() << "level " << levelId << " did not start from the level map";
+        return nullptr;
+    }
+    for (int i = 0; i < 900 && engine.scenes().GetActiveScene().buildIndex != 2; ++i)
+        backend.Step(1.0 / 60);
+    auto* level = e.Find<kestrion::GamePlayMAnager>();
+    for (int i = 0; i < 600 && level && !level->StatedTimer; ++i)
+        backend.Step(1.0 / 60);
+    if (!level || !level->StatedTimer) {
+        ADD_FAILURE() << "the clock of level " << levelId << " never started";
+        return nullptr;
+    }
+    return level;
 }
 
 } // namespace desktop_test

@@ -6,13 +6,11 @@
 #include "VirtualDisplay.h"
 #include "flow/GamePlayMAnager.h"
 #include "flow/GameSceneFixture.h"
-#include "flow/LevelManager.h"
 #include "foundation/ProfileKeys.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SurfacePatch.h"
 #include "platform/prefs/PrefStore.h"
-#include "platform/ui/Button.h"
 #include "platform/vehicle/CarController.h"
 #include "platform/vehicle/WheelSpray.h"
 
@@ -46,18 +44,9 @@ TEST(OffRoadCapture, MudAndFordOfALevel) {
     e->prefs().SetInt(kestrion::keys::Locklevel(kLevel), 1);
     desktop::DesktopBackend backend(*e, {.audio = false});
     ASSERT_TRUE(backend.Open()) << backend.error();
-    e->scenes().LoadSceneNow(1);
-    backend.Step(1.0 / 60);
-    ASSERT_TRUE(e.Get<kestrion::LevelManager>().levels[kLevel]->Press());
-    auto* start = e->Find("/MenuCanvas/LevelMap/LevelDetail/StartButton");
-    ASSERT_TRUE(start && start->GetComponent<engine::Button>()->Press());
-    for (int i = 0; i < 900 && e->scenes().GetActiveScene().buildIndex != 2; ++i)
-        backend.Step(1.0 / 60);
-    ASSERT_EQ(e->scenes().GetActiveScene().buildIndex, 2);
-    auto& level = e.Get<kestrion::GamePlayMAnager>();
-    for (int i = 0; i < 600 && !level.StatedTimer; ++i)
-        backend.Step(1.0 / 60);
-    ASSERT_TRUE(level.StatedTimer) << "the clock never started";
+    kestrion::GamePlayMAnager* started = desktop_test::StartFirstMapLevel(e, backend, kLevel);
+    ASSERT_TRUE(started);
+    auto& level = *started;
 
     engine::Transform& layout = level.Levels[level.levelIDTemp]->transform();
     engine::Transform *mud = layout.Find("Mud0"), *ford = layout.Find("Ford0");

@@ -4,10 +4,8 @@
 #include "VirtualDisplay.h"
 #include "flow/GamePlayMAnager.h"
 #include "flow/GameSceneFixture.h"
-#include "flow/LevelManager.h"
 #include "flow/PauseManu.h"
 #include "platform/desktop/DesktopBackend.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
@@ -23,18 +21,9 @@ TEST(ResultPanelCapture, ThePauseKeyOverTheLosePanelLeavesItShowing) {
     testing_support::GameSceneEngine e;
     desktop::DesktopBackend backend(*e, {.audio = false});
     ASSERT_TRUE(backend.Open()) << backend.error();
-    e->scenes().LoadSceneNow(1);
-    backend.Step(1.0 / 60);
-    ASSERT_TRUE(e.Get<kestrion::LevelManager>().levels[0]->Press());
-    auto* start = e->Find("/MenuCanvas/LevelMap/LevelDetail/StartButton");
-    ASSERT_TRUE(start && start->GetComponent<engine::Button>()->Press());
-    for (int i = 0; i < 900 && e->scenes().GetActiveScene().buildIndex != 2; ++i)
-        backend.Step(1.0 / 60);
-    ASSERT_EQ(e->scenes().GetActiveScene().buildIndex, 2);
-    auto& level = e.Get<kestrion::GamePlayMAnager>();
-    for (int i = 0; i < 600 && !level.StatedTimer; ++i)
-        backend.Step(1.0 / 60);
-    ASSERT_TRUE(level.StatedTimer) << "the clock never started";
+    kestrion::GamePlayMAnager* started = desktop_test::StartFirstMapLevel(e, backend, 0);
+    ASSERT_TRUE(started);
+    auto& level = *started;
 
     level.LosToContnue_Level(0);
     for (int i = 0; i < 30; ++i) // the card pops in
